@@ -1,0 +1,24 @@
+#include "form1.h"
+
+#include "choice_lists.h"
+#include "row_editors.h"
+#include "table_frame.h"
+
+namespace form1 {
+
+const toolkit::FormDescription& description() {
+    static const toolkit::FormDescription form{
+        table::kForm1,
+        table::kFrame1,
+        {table::kFrameLabels, table::kRowEditors},
+        {table::kHorizontalLines, table::kVerticalLines},
+    };
+    return form;
+}
+
+void load(toolkit::Form& form) {
+    toolkit::FormBoxes boxes(form);
+    table::loadChoiceLists(boxes);
+}
+
+}  // namespace form1

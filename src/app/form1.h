@@ -1,0 +1,13 @@
+// The settings window Form1: its description and its load event.
+#pragma once
+
+#include "toolkit.h"
+
+namespace form1 {
+
+const toolkit::FormDescription& description();
+
+// The handler of the window's load event.
+void load(toolkit::Form& form);
+
+}  // namespace form1

@@ -1,0 +1,17 @@
+// doorplate-settings: the settings tool of the door-plate indicator light.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "display_check.h"
+#include "form1.h"
+#include "toolkit.h"
+
+int main(int argc, char** argv) {
+    if (!app::displayAvailable()) return app::kNoDisplayExitStatus;
+    app::DisplayFailureGuard guard;
+    QApplication application(argc, argv);
+    guard.release();
+    toolkit::prepareApplication();
+    return toolkit::run(form1::description(), form1::load);
+}

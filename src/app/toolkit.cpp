@@ -1,0 +1,287 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+
+#include "choice_box.h"
+
+namespace toolkit {
+namespace {
+
+QString qstr(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelRect(Twips left, Twips top, Twips width, Twips height) {
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+QFont fontFor(Font font) {
+    if (font == Font::WindowDefault) return QApplication::font();
+    QFont song(QStringLiteral("宋体"));
+    song.setPointSizeF(font == Font::Song10_5 ? 10.5 : 12.0);
+    song.setWeight(QFont::Normal);
+    return song;
+}
+
+// A filled red circle inscribed in its square, without an outline.
+class StateIndicator final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(255, 0, 0));
+        painter.drawEllipse(rect());
+    }
+};
+
+// One pixel wide, in the window's foreground colour.
+class GridLine final : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::WindowText));
+    }
+};
+
+// The pixels a GDI-style line covers along one axis: the start, not the end.
+std::pair<int, int> coveredSpan(int from, int to) {
+    if (from == to) return {from, 1};
+    return from < to ? std::pair{from, to - from} : std::pair{to + 1, from - to};
+}
+
+// Members of a control array are named like "Combo3(5)".
+QString memberName(const QString& array, int row) {
+    return array + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+}
+
+void passive(QWidget* widget) {
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+}  // namespace
+
+void raiseOnFailure(const Status& status) {
+    if (!status.ok()) throw RuntimeError(status.error.toStdString());
+}
+
+Status ControlArray::member(int row, QWidget** control) const {
+    if (row < 0 || row >= size())
+        return {
+            QStringLiteral("Control array element %1 of %2 does not exist").arg(row).arg(name_)};
+    *control = members_[static_cast<std::size_t>(row)];
+    return Status::success();
+}
+
+Form::Form(const FormDescription& description) : window_(std::make_unique<QWidget>()) {
+    window_->setObjectName(qstr(description.window.name));
+    window_->setWindowTitle(qstr(description.window.caption));
+
+    auto* scroller = new QScrollArea(window_.get());
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget;
+    client_->setFixedSize(toPixels(description.window.clientWidth),
+                          toPixels(description.window.clientHeight));
+    scroller->setWidget(client_);
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroller);
+    window_->setMaximumSize(client_->size());
+
+    buildFrame(description.frame);
+    for (auto lines : description.lines)
+        for (const LineSpec& line : lines) buildLine(line);
+    for (auto controls : description.controls)
+        for (const ControlSpec& control : controls) buildControl(control);
+
+    std::stable_sort(focusOrder_.begin(), focusOrder_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i)
+        QWidget::setTabOrder(focusOrder_[i - 1].second, focusOrder_[i].second);
+    if (!focusOrder_.empty()) focusOrder_.front().second->setFocus();
+}
+
+Form::~Form() = default;
+
+void Form::buildFrame(const FrameSpec& spec) {
+    auto* frame = new QGroupBox(qstr(spec.caption), client_);
+    frame->setObjectName(qstr(spec.name));
+    frame->setFocusPolicy(Qt::NoFocus);
+    frame->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
+    frame_ = frame;
+    singles_.emplace_back(frame->objectName(), frame);
+}
+
+void Form::buildLine(const LineSpec& spec) {
+    auto* line = new GridLine(frame_);
+    line->setObjectName(qstr(spec.name));
+    passive(line);
+    const auto [x, width] = coveredSpan(toPixels(spec.x1), toPixels(spec.x2));
+    const auto [y, height] = coveredSpan(toPixels(spec.y1), toPixels(spec.y2));
+    line->setGeometry(x, y, width, height);
+    singles_.emplace_back(line->objectName(), line);
+}
+
+void Form::buildControl(const ControlSpec& spec) {
+    QWidget* widget = nullptr;
+    switch (spec.kind) {
+        case Kind::Label: {
+            auto* label = new QLabel(qstr(spec.text), frame_);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setMargin(0);
+            passive(label);
+            widget = label;
+            break;
+        }
+        case Kind::Box: {
+            auto* box = new ChoiceBox(frame_);
+            box->setEditText(qstr(spec.text));
+            widget = box;
+            break;
+        }
+        case Kind::Shape:
+            widget = new StateIndicator(frame_);
+            passive(widget);
+            break;
+    }
+    const QString name = qstr(spec.name);
+    widget->setObjectName(spec.row == kNoRow ? name : memberName(name, spec.row));
+    widget->setFont(fontFor(spec.font));
+    widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
+    if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
+    if (!spec.accessibleRow.empty()) {
+        const QString spoken =
+            qstr(spec.accessibleRow) + QLatin1Char(' ') + qstr(spec.accessibleColumn);
+        widget->setAccessibleName(spoken);
+        widget->setAccessibleDescription(spoken);
+    }
+
+    if (spec.row == kNoRow) {
+        singles_.emplace_back(name, widget);
+        return;
+    }
+    ControlArray& array = arrayFor(spec.name);
+    if (array.members_.size() <= static_cast<std::size_t>(spec.row))
+        array.members_.resize(static_cast<std::size_t>(spec.row) + 1, nullptr);
+    array.members_[static_cast<std::size_t>(spec.row)] = widget;
+}
+
+ControlArray& Form::arrayFor(std::string_view name) {
+    const QString key = qstr(name);
+    for (ControlArray& array : arrays_)
+        if (array.name_ == key) return array;
+    arrays_.emplace_back();
+    arrays_.back().name_ = key;
+    return arrays_.back();
+}
+
+Status Form::control(std::string_view name, QWidget** found) const {
+    const QString key = qstr(name);
+    for (const auto& [controlName, widget] : singles_) {
+        if (controlName == key) {
+            *found = widget;
+            return Status::success();
+        }
+    }
+    return {QStringLiteral("Control %1 does not exist").arg(key)};
+}
+
+Status Form::array(std::string_view name, const ControlArray** found) const {
+    const QString key = qstr(name);
+    for (const ControlArray& array : arrays_) {
+        if (array.name_ == key) {
+            *found = &array;
+            return Status::success();
+        }
+    }
+    return {QStringLiteral("Control array %1 does not exist").arg(key)};
+}
+
+Status Form::member(std::string_view arrayName, int row, QWidget** found) const {
+    const ControlArray* controls = nullptr;
+    if (Status status = array(arrayName, &controls); !status.ok()) return status;
+    return controls->member(row, found);
+}
+
+void Form::show() {
+    const QSize client = client_->size();
+    QScreen* screen = window_->screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
+    const QSize size = client.boundedTo(available.size());
+    window_->resize(size);
+    window_->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    window_->show();
+}
+
+Status appendEntry(QWidget* control, const QString& text) {
+    auto* box = qobject_cast<ChoiceBox*>(control);
+    if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
+    box->appendEntry(text);
+    return Status::success();
+}
+
+Status setEditText(QWidget* control, const QString& text) {
+    auto* box = qobject_cast<ChoiceBox*>(control);
+    if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
+    box->setEditText(text);
+    return Status::success();
+}
+
+Status FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {
+    QWidget* box = nullptr;
+    if (Status status = form_.member(array, row, &box); !status.ok()) return status;
+    return toolkit::appendEntry(box, text);
+}
+
+Status FormBoxes::setEditText(std::string_view array, int row, const QString& text) {
+    QWidget* box = nullptr;
+    if (Status status = form_.member(array, row, &box); !status.ok()) return status;
+    return toolkit::setEditText(box, text);
+}
+
+void reportToUser(const QString& error) {
+    std::fprintf(stderr, "%s: run-time error: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(error));
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error);
+}
+
+void prepareApplication() {
+    // The table is laid out for SimSun's metrics; AR PL UMing CN has the same ones.
+    const QStringList song{QStringLiteral("AR PL UMing CN")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
+}
+
+int run(const FormDescription& description, const LoadHandler& onLoad,
+        const ErrorReporter& report) {
+    std::unique_ptr<Form> form;
+    try {
+        form = std::make_unique<Form>(description);
+        onLoad(*form);
+    } catch (const std::exception& error) {
+        form.reset();
+        report(QString::fromUtf8(error.what()));
+        return kRuntimeErrorExitStatus;
+    }
+    form->show();
+    return QApplication::exec();
+}
+
+}  // namespace toolkit

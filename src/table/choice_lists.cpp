@@ -1,0 +1,96 @@
+#include "choice_lists.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "row_editors.h"
+
+namespace table {
+namespace {
+
+using toolkit::raiseOnFailure;
+
+const Int16 kOne{1};
+const Int16 kLastRow{kRows - 1};
+
+std::string_view arrayOf(int column) {
+    return kBoxColumns[static_cast<std::size_t>(column)].array;
+}
+
+void append(toolkit::BoxOperations& boxes, int column, Int16 row, const QString& text) {
+    raiseOnFailure(boxes.appendEntry(arrayOf(column), row.value(), text));
+}
+
+void clear(toolkit::BoxOperations& boxes, int column, Int16 row) {
+    raiseOnFailure(boxes.setEditText(arrayOf(column), row.value(), QString()));
+}
+
+// One value for every row: append it, then clear the box.
+void appendToEveryRow(toolkit::BoxOperations& boxes, int column, const QString& text) {
+    for (Int16 row{0}; row <= kLastRow; row = row + kOne) {
+        append(boxes, column, row, text);
+        clear(boxes, column, row);
+    }
+}
+
+constexpr int kControlCommand = 0, kStepCount = 1, kProcessTime = 2, kBuzzer = 3;
+constexpr int kFirstColour = 4;
+
+void codesAndColours(toolkit::BoxOperations& boxes) {
+    for (Int16 v{0}; v <= Int16{255}; v = v + kOne) {
+        const QString code = controlCodeText(v);
+        const QString colour = decimalText(v);
+        for (Int16 row{0}; row <= kLastRow; row = row + kOne) {
+            append(boxes, kControlCommand, row, code);
+            clear(boxes, kControlCommand, row);
+            for (int state = 0; state < 4; ++state) {
+                const int red = kFirstColour + 3 * state;
+                for (int column = red; column < red + 3; ++column)
+                    append(boxes, column, row, colour);
+                for (int column = red; column < red + 3; ++column) clear(boxes, column, row);
+            }
+        }
+    }
+}
+
+void stepCounts(toolkit::BoxOperations& boxes) {
+    for (Int16 n{1}; n <= Int16{4}; n = n + kOne)
+        appendToEveryRow(boxes, kStepCount, decimalText(n));
+}
+
+void processTimes(toolkit::BoxOperations& boxes) {
+    for (Int16 k{1}; k <= Int16{200}; k = k + kOne)
+        appendToEveryRow(boxes, kProcessTime, processTimeText(Int16{50} * k));
+}
+
+void buzzerChoices(toolkit::BoxOperations& boxes) {
+    for (std::string_view entry : kBuzzerEntries)
+        appendToEveryRow(boxes, kBuzzer, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+}
+
+}  // namespace
+
+QString controlCodeText(Int16 code) {
+    const QString hex = QString::number(code.value(), 16).toUpper();
+    return code < Int16{16} ? QLatin1Char('0') + hex : hex;
+}
+
+QString decimalText(Int16 value) {
+    return QString::number(value.value());
+}
+
+QString processTimeText(Int16 millis) {
+    if (millis < Int16{1000}) return decimalText(millis) + QLatin1String("ms");
+    const double seconds = std::round(millis.value() / 1000.0 * 100.0) / 100.0;
+    // QString::number writes "." whatever the user's locale.
+    return QString::number(seconds, 'g', QLocale::FloatingPointShortest) + QLatin1Char('S');
+}
+
+void loadChoiceLists(toolkit::BoxOperations& boxes) {
+    codesAndColours(boxes);
+    stepCounts(boxes);
+    processTimes(boxes);
+    buzzerChoices(boxes);
+}
+
+}  // namespace table

@@ -1,0 +1,47 @@
+// The load routine: gives every box its choice list and leaves it empty.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "toolkit.h"
+
+namespace table {
+
+class OverflowError : public toolkit::RuntimeError {
+  public:
+    OverflowError() : toolkit::RuntimeError("Overflow") {}
+};
+
+// The routine's counters: signed 16-bit, and every sum or product that leaves that range is an
+// overflow error instead of a wrapped value.
+class Int16 {
+  public:
+    constexpr explicit Int16(int value) : value_(checked(value)) {}
+    constexpr int value() const { return value_; }
+
+    friend constexpr Int16 operator+(Int16 a, Int16 b) { return Int16(a.value_ + b.value_); }
+    friend constexpr Int16 operator*(Int16 a, Int16 b) { return Int16(a.value_ * b.value_); }
+    friend constexpr auto operator<=>(Int16, Int16) = default;
+
+  private:
+    static constexpr std::int16_t checked(int value) {
+        if (value < INT16_MIN || value > INT16_MAX) throw OverflowError();
+        return static_cast<std::int16_t>(value);
+    }
+    std::int16_t value_;
+};
+
+// Entry texts of the lists.
+QString controlCodeText(Int16 code);    // "00" ... "FF"
+QString decimalText(Int16 value);       // "0" ... "255", "1" ... "4"
+QString processTimeText(Int16 millis);  // "50ms" ... "950ms", "1S", "1.05S" ... "10S"
+
+// The buzzer's choices, off and on.
+inline constexpr std::string_view kBuzzerEntries[] = {"关", "开"};
+
+// Runs once before the window is shown. Every failure of a box operation is raised as a
+// run-time error.
+void loadChoiceLists(toolkit::BoxOperations& boxes);
+
+}  // namespace table
