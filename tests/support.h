@@ -1,0 +1,41 @@
+// Helpers shared by the widget tests: a built Form1, and the pixel rule the tests expect.
+#pragma once
+
+#include <QComboBox>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <cmath>
+#include <memory>
+
+#include "form1.h"
+#include "toolkit.h"
+
+namespace testing_support {
+
+// Twips to pixels as the tests expect it: 15 twips a pixel, to the nearest pixel.
+inline int px(int twips) {
+    return static_cast<int>(std::lround(twips / 15.0));
+}
+
+inline QRect pxRect(int left, int top, int width, int height) {
+    return {px(left), px(top), px(width), px(height)};
+}
+
+inline QString member(const char* array, int row) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(row);
+}
+
+// Form1 as the program builds it, optionally with its load routine run.
+inline std::unique_ptr<toolkit::Form> buildForm1(bool loaded) {
+    auto form = std::make_unique<toolkit::Form>(form1::description());
+    if (loaded) form1::load(*form);
+    return form;
+}
+
+template <typename T = QWidget>
+T* find(const toolkit::Form& form, const QString& name) {
+    return form.window()->findChild<T*>(name);
+}
+
+}  // namespace testing_support

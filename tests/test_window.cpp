@@ -1,0 +1,287 @@
+// The settings window and its frame: every label, caption and grid line where the layout puts
+// it, and the window's load event and run-time errors.
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+// Closes every top-level window once the event loop runs.
+void closeWindowsWhenIdle() {
+    QTimer::singleShot(0, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+    });
+}
+
+// Records, in order, the load event and the first Show of Form1.
+class ShowRecorder : public QObject {
+  public:
+    QStringList events;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show && object->objectName() == QLatin1String("Form1"))
+            events << QStringLiteral("show");
+        return false;
+    }
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        toolkit::prepareApplication();
+        form_ = buildForm1(false);
+    }
+    void cleanupTestCase() { form_.reset(); }
+
+    void windowAndFrame() {
+        const auto& form = form_;
+        QWidget* window = form->window();
+        QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->clientArea()->size(), QSize(1320, 633));
+
+        auto* frame = find<QGroupBox>(*form, QStringLiteral("Frame1"));
+        QVERIFY(frame);
+        QCOMPARE(frame->title(), QStringLiteral("设置"));
+        QCOMPARE(frame->geometry(), pxRect(240, 240, 19455, 7935));
+        QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(frame->font(), QApplication::font());
+        QCOMPARE(frame->parentWidget(), form->clientArea());
+    }
+
+    void labels_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("twips");
+        auto add = [](const QString& name, const char* caption, int l, int t, int w, int h) {
+            QTest::newRow(qPrintable(name))
+                << name << QString::fromUtf8(caption) << QRect(l, t, w, h);
+        };
+        add("Label1", "功能", 360, 450, 420, 210);
+        add("Label3", "控制指令", 2040, 480, 840, 210);
+        add("Label4", "状态步数", 3120, 480, 840, 210);
+        add("Label5", "过程时间", 4200, 480, 840, 210);
+        add("Label6", "蜂鸣器", 5300, 480, 630, 210);
+        add("Label7", "状态1", 7680, 480, 525, 210);
+        add("Label14", "状态2", 10800, 480, 525, 210);
+        add("Label18", "状态3", 14040, 480, 525, 210);
+        add("Label22", "状态4", 17280, 480, 525, 210);
+        const struct {
+            const char* caption;
+            int top, width;
+        } captions[] = {
+            {"上电", 840, 420},
+            {"服务", 1245, 420},
+            {"取消服务", 1650, 840},
+            {"门牌灯熄灭", 2040, 1050},
+            {"门牌灯红色常亮", 2400, 1470},
+            {"门牌灯红色闪烁", 2800, 1470},
+            {"门牌灯绿色常亮", 3195, 1470},
+            {"门牌灯绿色闪烁", 3600, 1470},
+            {"门牌灯蓝色常亮", 4005, 1470},
+            {"门牌灯蓝色闪烁", 4400, 1470},
+            {"门牌灯黄色常亮", 4800, 1470},
+            {"门牌灯紫色常亮", 5205, 1470},
+            {"门牌灯紫色闪烁", 5595, 1470},
+            {"门牌灯青色常亮", 6000, 1470},
+            {"门牌灯青色闪烁", 6405, 1470},
+            {"门牌灯白色常亮", 6795, 1470},
+            {"门牌灯白色闪烁", 7200, 1470},
+        };
+        for (int row = 0; row < 17; ++row)
+            add(member("Label2", row), captions[row].caption, 360, captions[row].top,
+                captions[row].width, 210);
+    }
+
+    void labels() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, twips);
+        const auto& form = form_;
+        auto* label = find<QLabel>(*form, name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->geometry(), pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(label->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(label->font().pointSizeF(), 10.5);
+        QVERIFY(!label->font().bold() && !label->font().italic() && !label->font().underline());
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        // "宋体" is drawn with a font of its metrics, so the caption fills exactly its size.
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("AR PL UMing CN"));
+        QCOMPARE(label->sizeHint(), label->size());
+    }
+
+    void gridLines_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QLine>("twips");
+        const struct {
+            const char* name;
+            int y;
+        } horizontal[] = {{"Line1", 360},   {"Line3", 750},   {"Line4", 1150},  {"Line5", 1550},
+                          {"Line14", 1950}, {"Line15", 2350}, {"Line16", 2750}, {"Line17", 3150},
+                          {"Line18", 3550}, {"Line19", 3950}, {"Line20", 4350}, {"Line21", 4750},
+                          {"Line22", 5150}, {"Line23", 5550}, {"Line24", 5950}, {"Line25", 6350},
+                          {"Line26", 6750}, {"Line27", 7150}, {"Line28", 7550}};
+        for (const auto& line : horizontal)
+            QTest::newRow(line.name)
+                << QString::fromLatin1(line.name) << QLine(240, line.y, 19080, line.y);
+        const struct {
+            const char* name;
+            int x, bottom;
+        } vertical[] = {{"Line2", 240, 7550},   {"Line6", 1900, 7550},   {"Line7", 3000, 7550},
+                        {"Line8", 4100, 7550},  {"Line9", 5160, 7500},   {"Line10", 6120, 7550},
+                        {"Line11", 9360, 7550}, {"Line12", 12600, 7550}, {"Line13", 15840, 7550}};
+        for (const auto& line : vertical)
+            QTest::newRow(line.name)
+                << QString::fromLatin1(line.name) << QLine(line.x, line.bottom, line.x, 360);
+    }
+
+    // A line covers the pixels from its start point up to, not including, its end point.
+    void gridLines() {
+        QFETCH(QString, name);
+        QFETCH(QLine, twips);
+        const auto& form = form_;
+        QWidget* line = find(*form, name);
+        QVERIFY2(line, qPrintable(name));
+        QCOMPARE(line->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+        QRect expected;
+        if (twips.y1() == twips.y2())
+            expected = QRect(px(twips.x1()), px(twips.y1()), px(twips.x2()) - px(twips.x1()), 1);
+        else
+            expected =
+                QRect(px(twips.x1()), px(twips.y2()) + 1, 1, px(twips.y1()) - px(twips.y2()));
+        QCOMPARE(line->geometry(), expected);
+    }
+
+    void lineSet() {
+        const auto& form = form_;
+        int horizontal = 0, vertical = 0;
+        for (QWidget* child : form->window()->findChildren<QWidget*>()) {
+            if (!QRegularExpression(QStringLiteral("^Line\\d+$"))
+                     .match(child->objectName())
+                     .hasMatch())
+                continue;
+            if (child->height() == 1) ++horizontal;
+            if (child->width() == 1) {
+                ++vertical;
+                QVERIFY2(child->x() != px(19080), "the table is open on its right-hand side");
+            }
+        }
+        QCOMPARE(horizontal, 19);
+        QCOMPARE(vertical, 9);
+        QWidget* line9 = find(*form, QStringLiteral("Line9"));
+        QWidget* line28 = find(*form, QStringLiteral("Line28"));
+        QVERIFY(line9->geometry().bottom() < line28->y() - 1);
+    }
+
+    // The grid is painted in the window's foreground colour, one pixel wide.
+    void gridIsPainted() {
+        const auto& form = form_;
+        QWidget* frame = find(*form, QStringLiteral("Frame1"));
+        const QImage image = frame->grab().toImage();
+        const QColor ink = frame->palette().color(QPalette::WindowText);
+        QCOMPARE(image.pixelColor(px(240), px(360)), ink);         // top-left corner
+        QCOMPARE(image.pixelColor(px(5160), px(3000)), ink);       // Line9, mid-height
+        QCOMPARE(image.pixelColor(px(5160), px(7500)), ink);       // Line9's start
+        QVERIFY(image.pixelColor(px(5160), px(7500) + 1) != ink);  // ...short of the bottom
+        QCOMPARE(image.pixelColor(px(1000), px(1150)), ink);       // Line4 under row 0
+        QVERIFY(image.pixelColor(px(1000), px(1150) + 1) != ink);  // one pixel thick
+    }
+
+    void loadRunsOnceBeforeShow() {
+        ShowRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        int loads = 0;
+        bool visibleAtLoad = true;
+        closeWindowsWhenIdle();
+        const int status = toolkit::run(form1::description(), [&](toolkit::Form& form) {
+            ++loads;
+            visibleAtLoad = form.window()->isVisible();
+            recorder.events << QStringLiteral("load");
+        });
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(status, 0);
+        QCOMPARE(loads, 1);
+        QVERIFY(!visibleAtLoad);
+        QCOMPARE(recorder.events, QStringList({"load", "show"}));
+    }
+
+    void failedLookupEndsTheRun_data() {
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("no such array") << "Combo17" << 0 << "Control array Combo17 does not exist";
+        QTest::newRow("row 17") << "Combo3" << 17
+                                << "Control array element 17 of Combo3 does not exist";
+        QTest::newRow("row -1") << "Combo1" << -1
+                                << "Control array element -1 of Combo1 does not exist";
+        QTest::newRow("not a box") << "Label2" << 0 << "Label2(0) is not a box";
+    }
+
+    void failedLookupEndsTheRun() {
+        QFETCH(QString, array);
+        QFETCH(int, row);
+        QFETCH(QString, error);
+        ShowRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QStringList reported;
+        bool continuedAfterFailure = false;
+        const QByteArray name = array.toUtf8();
+        const int status = toolkit::run(
+            form1::description(),
+            [&](toolkit::Form& form) {
+                toolkit::FormBoxes boxes(form);
+                toolkit::raiseOnFailure(boxes.appendEntry(name.toStdString(), row, "x"));
+                continuedAfterFailure = true;
+            },
+            [&](const QString& text) { reported << text; });
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(status, toolkit::kRuntimeErrorExitStatus);
+        QCOMPARE(reported, QStringList{error});
+        QVERIFY(!continuedAfterFailure);
+        QVERIFY(recorder.events.isEmpty());
+    }
+
+    // The default report is a message box the user must dismiss; the window never appears.
+    void errorIsShownInAMessageBox() {
+        ShowRecorder recorder;
+        qApp->installEventFilter(&recorder);
+        QString shownText;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shownText = box->text();
+                box->accept();
+            }
+        });
+        poll.start(10);
+        const int status = toolkit::run(form1::description(), [](toolkit::Form& form) {
+            toolkit::FormBoxes boxes(form);
+            toolkit::raiseOnFailure(boxes.setEditText("Combo17", 0, {}));
+        });
+        qApp->removeEventFilter(&recorder);
+        QCOMPARE(status, toolkit::kRuntimeErrorExitStatus);
+        QCOMPARE(shownText, QStringLiteral("Control array Combo17 does not exist"));
+        QVERIFY(recorder.events.isEmpty());
+    }
+
+  private:
+    std::unique_ptr<toolkit::Form> form_;  // as built, before its load event
+};
+
+QTEST_MAIN(WindowTest)
+#include "test_window.moc"
