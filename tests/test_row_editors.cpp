@@ -1,0 +1,360 @@
+// The editing strip of every row: boxes, letters and indicators where the layout puts them,
+// clear of the grid, walked by Tab in the table's order, keeping typed text as typed.
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kRows = 17;
+
+const char* const kCaptions[kRows] = {
+    "上电",           "服务",           "取消服务",       "门牌灯熄灭",     "门牌灯红色常亮",
+    "门牌灯红色闪烁", "门牌灯绿色常亮", "门牌灯绿色闪烁", "门牌灯蓝色常亮", "门牌灯蓝色闪烁",
+    "门牌灯黄色常亮", "门牌灯紫色常亮", "门牌灯紫色闪烁", "门牌灯青色常亮", "门牌灯青色闪烁",
+    "门牌灯白色常亮", "门牌灯白色闪烁"};
+
+struct Column {
+    const char* array;
+    const char* spoken;
+    int left, width;
+    const char* initial;
+};
+const Column kColumns[16] = {
+    {"Combo1", "控制指令", 2040, 735, "55"},   {"Combo2", "状态步数", 3120, 735, "55"},
+    {"Combo3", "过程时间", 4155, 975, "55"},   {"Combo4", "蜂鸣器", 5220, 855, "55"},
+    {"Combo5", "状态1 R", 6750, 700, "255"},   {"Combo6", "状态1 G", 7665, 700, "255"},
+    {"Combo7", "状态1 B", 8595, 700, "255"},   {"Combo8", "状态2 R", 9975, 700, "255"},
+    {"Combo9", "状态2 G", 10905, 700, "255"},  {"Combo10", "状态2 B", 11775, 700, "255"},
+    {"Combo11", "状态3 R", 13275, 700, "255"}, {"Combo12", "状态3 G", 14145, 700, "255"},
+    {"Combo13", "状态3 B", 15000, 700, "255"}, {"Combo14", "状态4 R", 16440, 700, "255"},
+    {"Combo15", "状态4 G", 17385, 700, "255"}, {"Combo16", "状态4 B", 18255, 700, "255"},
+};
+
+// Letter tops, Label23's tops and indicator tops per row.
+const int kLetterTop[kRows] = {825,  1230, 1630, 2030, 2400, 2800, 3200, 3600, 4005,
+                               4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
+const int kLabel23Top[kRows] = {840,  1245, 1630, 2030, 2400, 2800, 3200, 3600, 4005,
+                                4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
+const int kIndicatorTop[kRows] = {840,  1245, 1645, 2045, 2400, 2800, 3200, 3600, 4005,
+                                  4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
+
+struct Group {
+    const char* shape;
+    int shapeLeft;
+    const char* letters[3];
+    int letterLefts[3];
+};
+const Group kGroups[4] = {
+    {"Shape1", 6240, {"Label8", "Label9", "Label10"}, {6600, 7515, 8415}},
+    {"Shape2", 9480, {"Label13", "Label12", "Label11"}, {9840, 10755, 11655}},
+    {"Shape3", 12720, {"Label17", "Label16", "Label15"}, {13080, 13995, 14895}},
+    {"Shape4", 15960, {"Label21", "Label20", "Label23"}, {16320, 17235, 18120}},
+};
+
+QRect boxTwips(int row, int column) {
+    int left = kColumns[column].left, top = 800 + 400 * row;
+    const QString array = QString::fromLatin1(kColumns[column].array);
+    if (row == 0) {
+        if (array == "Combo8" || array == "Combo9" || array == "Combo12" || array == "Combo15")
+            top = 795;
+        if (array == "Combo3") left = 4150;
+        if (array == "Combo15") left = 17400;
+    }
+    return {left, top, kColumns[column].width, 330};
+}
+
+// The order Tab walks: row 0 left to right, then each further row right to left.
+QStringList focusOrder() {
+    QStringList order;
+    for (int column = 0; column < 16; ++column) order << member(kColumns[column].array, 0);
+    for (int row = 1; row < kRows; ++row)
+        for (int column = 15; column >= 0; --column) order << member(kColumns[column].array, row);
+    return order;
+}
+
+QRect onScreen(QRect twips) {
+    return pxRect(twips.x(), twips.y(), twips.width(), twips.height());
+}
+
+const QColor kRed(255, 0, 0);
+
+}  // namespace
+
+class RowEditorsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        toolkit::prepareApplication();
+        unloaded_ = buildForm1(false);
+        loaded_ = buildForm1(true);
+        loaded_->show();
+        QVERIFY(QTest::qWaitForWindowActive(loaded_->window()));
+    }
+    void cleanupTestCase() {
+        unloaded_.reset();
+        loaded_.reset();
+    }
+
+    // Runs first, before any test moves the focus.
+    void firstFocusIsTheFirstBox() {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Combo1(0)"));
+    }
+
+    void boxes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("initial");
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < 16; ++column) {
+                const QString name = member(kColumns[column].array, row);
+                QTest::newRow(qPrintable(name)) << name << boxTwips(row, column)
+                                                << QString::fromLatin1(kColumns[column].initial);
+            }
+    }
+
+    // As created, before the load routine: placed, editable, showing the initial text with an
+    // empty list.
+    void boxes() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, initial);
+        auto* box = find<QComboBox>(*unloaded_, name);
+        QVERIFY2(box, qPrintable(name));
+        QCOMPARE(box->geometry(), onScreen(twips));
+        QVERIFY(box->isEditable());
+        QCOMPARE(box->currentText(), initial);
+        QCOMPARE(box->count(), 0);
+        QCOMPARE(box->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(box->font().pointSizeF(), 10.5);
+        QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("Frame1"));
+    }
+
+    void lettersAndIndicators_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<QString>("text");
+        for (int row = 0; row < kRows; ++row)
+            for (const Group& group : kGroups) {
+                QTest::newRow(qPrintable(member(group.shape, row)))
+                    << member(group.shape, row)
+                    << QRect(group.shapeLeft, kIndicatorTop[row], 255, 255) << QString();
+                for (int i = 0; i < 3; ++i) {
+                    const QString name = member(group.letters[i], row);
+                    const int top = QLatin1String(group.letters[i]) == QLatin1String("Label23")
+                                        ? kLabel23Top[row]
+                                        : kLetterTop[row];
+                    QTest::newRow(qPrintable(name))
+                        << name << QRect(group.letterLefts[i], top, 120, 240)
+                        << QString(QLatin1Char("RGB"[i]));
+                }
+            }
+    }
+
+    void lettersAndIndicators() {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(QString, text);
+        QWidget* control = find(*unloaded_, name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), onScreen(twips));
+        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
+        if (text.isEmpty()) return;  // an indicator
+        auto* letter = qobject_cast<QLabel*>(control);
+        QVERIFY(letter);
+        QCOMPARE(letter->text(), text);
+        QCOMPARE(letter->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(letter->font().pointSizeF(), 12.0);
+        QCOMPARE(letter->sizeHint(), letter->size());
+    }
+
+    // Every box lies between the lines above and below its row and between two vertical
+    // lines, as both are actually placed.
+    void noBoxOverlapsAGridLine() {
+        QList<QWidget*> horizontal, vertical;
+        for (QWidget* child : unloaded_->window()->findChildren<QWidget*>()) {
+            if (!child->objectName().startsWith(QLatin1String("Line"))) continue;
+            (child->height() == 1 ? horizontal : vertical) << child;
+        }
+        QCOMPARE(horizontal.size(), 19);
+        std::sort(horizontal.begin(), horizontal.end(),
+                  [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+        for (int row = 0; row < kRows; ++row) {
+            const int above = horizontal[row + 1]->y(), below = horizontal[row + 2]->y();
+            for (int column = 0; column < 16; ++column) {
+                const QString name = member(kColumns[column].array, row);
+                const QRect box = find(*unloaded_, name)->geometry();
+                QVERIFY2(box.top() > above && box.bottom() < below, qPrintable(name));
+                QVERIFY2(box.right() < horizontal[0]->geometry().right(), qPrintable(name));
+                int linesLeft = 0;
+                for (QWidget* line : vertical) {
+                    QVERIFY2(!line->geometry().intersects(box),
+                             qPrintable(name + " crosses " + line->objectName()));
+                    if (line->x() < box.left()) ++linesLeft;
+                }
+                QVERIFY2(linesLeft > 0, qPrintable(name));
+            }
+        }
+    }
+
+    // The whole cycle with real key events: Tab through all 272 boxes and around, then back.
+    void tabWalksTheTable() {
+        const QStringList order = focusOrder();
+        auto* first = find(*loaded_, order.first());
+        first->setFocus();
+        QCOMPARE(QApplication::focusWidget(), first);
+        QStringList forwards;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            forwards << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(forwards, order.mid(1) << order.first());
+        QStringList backwards;
+        for (int i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            backwards << QApplication::focusWidget()->objectName();
+        }
+        QStringList reversed(order.rbegin(), order.rend());
+        QCOMPARE(backwards, reversed);
+    }
+
+    void tabEdgeCases_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("end of row 0") << "Combo16(0)"
+                                      << "Combo16(1)";
+        QTest::newRow("row 1 leftwards") << "Combo2(1)"
+                                         << "Combo1(1)";
+        QTest::newRow("row 1 to row 2") << "Combo1(1)"
+                                        << "Combo16(2)";
+        QTest::newRow("row 0 rightwards") << "Combo4(0)"
+                                          << "Combo5(0)";
+        QTest::newRow("last box wraps") << "Combo1(16)"
+                                        << "Combo1(0)";
+    }
+
+    void tabEdgeCases() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        find(*loaded_, from)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    }
+
+    void typedTextStaysAsTyped_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("above 255") << "Combo5(3)"
+                                   << "300";
+        QTest::newRow("letters") << "Combo9(7)"
+                                 << "abc";
+        QTest::newRow("prefix of 255") << "Combo16(16)"
+                                       << "25";
+        QTest::newRow("code in lower case") << "Combo1(0)"
+                                            << "ff";
+        QTest::newRow("prefix of 1.05S") << "Combo3(5)"
+                                         << "1.0";
+        QTest::newRow("CJK") << "Combo4(2)"
+                             << "开关";
+    }
+
+    void typedTextStaysAsTyped() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        auto* box = find<QComboBox>(*loaded_, name);
+        const QStringList before = entries(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        typeText(box, typed);
+        QCOMPARE(box->currentText(), typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->currentText(), typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != box);
+        QCOMPARE(box->currentText(), typed);
+        QCOMPARE(entries(box), before);
+    }
+
+    // Indicators are pure red without an outline, whatever the colour boxes hold.
+    void indicatorsStayRed() {
+        QWidget* frame = find(*loaded_, QStringLiteral("Frame1"));
+        const int row = 5;
+        checkIndicators(frame, row);
+        for (int column = 4; column < 16; ++column) {
+            auto* box = find<QComboBox>(*loaded_, member(kColumns[column].array, row));
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Down);  // first entry, "0"
+            QTest::keyClick(box, Qt::Key_Down);  // "1"
+            QCOMPARE(box->currentText(), QStringLiteral("1"));
+        }
+        checkIndicators(frame, row);
+    }
+
+    void accessibleDescriptions() {
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < 16; ++column) {
+                QWidget* box = find(*loaded_, member(kColumns[column].array, row));
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+                QVERIFY(spoken);
+                const QString expected = QString::fromUtf8(kCaptions[row]) + QLatin1Char(' ') +
+                                         QString::fromUtf8(kColumns[column].spoken);
+                QCOMPARE(spoken->text(QAccessible::Description), expected);
+                QCOMPARE(box->accessibleName(), expected);
+            }
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(find(*loaded_, QStringLiteral("Combo3(5)")));
+        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("门牌灯红色闪烁 过程时间"));
+    }
+
+  private:
+    // Typing as a keyboard or input method delivers it: one key event per character.
+    static void typeText(QWidget* widget, const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(widget, &press);
+            QApplication::sendEvent(widget, &release);
+        }
+    }
+
+    static QStringList entries(QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+        return list;
+    }
+
+    static void checkIndicators(QWidget* frame, int row) {
+        const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const Group& group : kGroups) {
+            const QRect circle = onScreen(QRect(group.shapeLeft, kIndicatorTop[row], 255, 255));
+            QCOMPARE(image.pixelColor(circle.center()), kRed);
+            // The corners of the square lie outside the disc: the frame's own background.
+            const QColor background = image.pixelColor(circle.topLeft());
+            QVERIFY(background != kRed);
+            int red = 0;
+            for (int y = circle.top(); y <= circle.bottom(); ++y)
+                for (int x = circle.left(); x <= circle.right(); ++x) {
+                    const QColor pixel = image.pixelColor(x, y);
+                    QVERIFY2(
+                        pixel == kRed || pixel == background,
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(pixel.name()).arg(x).arg(y)));
+                    red += pixel == kRed;
+                }
+            // A disc fills about pi/4 of its square.
+            QVERIFY(red > circle.width() * circle.height() * 0.7);
+            QVERIFY(red < circle.width() * circle.height() * 0.85);
+        }
+    }
+
+    std::unique_ptr<toolkit::Form> unloaded_;
+    std::unique_ptr<toolkit::Form> loaded_;
+};
+
+QTEST_MAIN(RowEditorsTest)
+#include "test_row_editors.moc"
