@@ -1,0 +1,261 @@
+// The load routine: the lists every box receives, the order of its calls, its counters and its
+// failures.
+#include <QApplication>
+#include <QLineEdit>
+#include <QtTest>
+#include <clocale>
+
+#include "choice_lists.h"
+#include "support.h"
+
+using namespace testing_support;
+
+namespace {
+
+constexpr int kRows = 17;
+
+QStringList hexCodes() {
+    QStringList list;
+    const char* digits = "0123456789ABCDEF";
+    for (int v = 0; v < 256; ++v)
+        list << QString(QLatin1Char(digits[v / 16])) + QLatin1Char(digits[v % 16]);
+    return list;
+}
+
+QStringList decimals(int from, int to) {
+    QStringList list;
+    for (int v = from; v <= to; ++v) list << QString::number(v);
+    return list;
+}
+
+// Written out by hand so that a formatting fault of the routine cannot hide here.
+QStringList processTimes() {
+    QStringList list;
+    for (int ms = 50; ms < 1000; ms += 50) list << QStringLiteral("%1ms").arg(ms);
+    for (int centis = 100; centis <= 1000; centis += 5) {
+        QString text = QString::number(centis / 100);
+        const int fraction = centis % 100;
+        if (fraction) text += QLatin1Char('.') + QString::number(fraction).rightJustified(2, '0');
+        if (text.contains(QLatin1Char('.')) && text.endsWith(QLatin1Char('0'))) text.chop(1);
+        list << text + QLatin1Char('S');
+    }
+    return list;
+}
+
+// Records the box operations, in order, as "append Combo1(0) 00" and "clear Combo1(0)".
+class RecordingBoxes final : public toolkit::BoxOperations {
+  public:
+    QStringList calls;
+    toolkit::Status appendEntry(std::string_view array, int row, const QString& text) override {
+        calls << QStringLiteral("append %1 %2").arg(name(array, row), text);
+        return {};
+    }
+    toolkit::Status setEditText(std::string_view array, int row, const QString& text) override {
+        calls << (text.isEmpty() ? QStringLiteral("clear %1").arg(name(array, row))
+                                 : QStringLiteral("set %1 %2").arg(name(array, row), text));
+        return {};
+    }
+
+  private:
+    static QString name(std::string_view array, int row) {
+        return QStringLiteral("%1(%2)").arg(QString::fromUtf8(array.data(), array.size())).arg(row);
+    }
+};
+
+// Fails the n-th operation, as a box that cannot take an entry would.
+class FailingBoxes final : public toolkit::BoxOperations {
+  public:
+    explicit FailingBoxes(int failAt) : failAt_(failAt) {}
+    int calls = 0;
+    toolkit::Status appendEntry(std::string_view, int, const QString&) override { return next(); }
+    toolkit::Status setEditText(std::string_view, int, const QString&) override { return next(); }
+
+  private:
+    toolkit::Status next() {
+        return ++calls == failAt_ ? toolkit::Status{QStringLiteral("box refused")}
+                                  : toolkit::Status{};
+    }
+    int failAt_;
+};
+
+QStringList entries(QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
+}
+
+}  // namespace
+
+class ChoiceListsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() {
+        toolkit::prepareApplication();
+        form_ = buildForm1(true);
+    }
+    void cleanupTestCase() { form_.reset(); }
+
+    void lists_data() {
+        QTest::addColumn<QString>("array");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("control command") << "Combo1" << hexCodes();
+        QTest::newRow("step count") << "Combo2" << decimals(1, 4);
+        QTest::newRow("process time") << "Combo3" << processTimes();
+        QTest::newRow("buzzer") << "Combo4" << QStringList{"关", "开"};
+        for (int column = 5; column <= 16; ++column) {
+            const QString array = QStringLiteral("Combo%1").arg(column);
+            QTest::newRow(qPrintable(array)) << array << decimals(0, 255);
+        }
+    }
+
+    // Every row of every column: the whole list, and the box left empty with nothing chosen.
+    void lists() {
+        QFETCH(QString, array);
+        QFETCH(QStringList, expected);
+        for (int row = 0; row < kRows; ++row) {
+            auto* box = find<QComboBox>(*form_, member(qPrintable(array), row));
+            QVERIFY(box);
+            QCOMPARE(entries(box), expected);
+            QCOMPARE(box->currentText(), QString());
+            QCOMPARE(box->currentIndex(), -1);
+        }
+    }
+
+    void edgeCases() {
+        const QStringList codes = entries(find<QComboBox>(*form_, "Combo1(9)"));
+        QCOMPARE(codes.size(), 256);
+        QCOMPARE(codes[10], QStringLiteral("0A"));
+        QCOMPARE(codes[15], QStringLiteral("0F"));
+        QCOMPARE(codes[16], QStringLiteral("10"));
+        QCOMPARE(codes.last(), QStringLiteral("FF"));
+        for (const QString& code : codes) QCOMPARE(code.size(), 2);
+
+        const QStringList colours = entries(find<QComboBox>(*form_, "Combo12(4)"));
+        QCOMPARE(colours[10], QStringLiteral("10"));
+        QVERIFY(colours.indexOf("2") < colours.indexOf("10"));
+
+        const QStringList times = entries(find<QComboBox>(*form_, "Combo3(5)"));
+        QCOMPARE(times.size(), 200);
+        QCOMPARE(times[18], QStringLiteral("950ms"));
+        QCOMPARE(times[19], QStringLiteral("1S"));
+        QCOMPARE(times[20], QStringLiteral("1.05S"));
+        QCOMPARE(times.last(), QStringLiteral("10S"));
+        QVERIFY(times.indexOf("50ms") < times.indexOf("100ms"));
+        for (const QString& time : times) {
+            if (time.endsWith(QLatin1String("ms")))
+                QVERIFY2(time.chopped(2).toInt() < 1000, qPrintable(time));
+            else if (time.contains(QLatin1Char('.')))
+                QVERIFY2(!time.chopped(1).endsWith(QLatin1Char('0')), qPrintable(time));
+        }
+        int all = 0;
+        for (int column = 1; column <= 16; ++column)
+            all += find<QComboBox>(*form_,
+                                   member(qPrintable(QStringLiteral("Combo%1").arg(column)), 0))
+                       ->count();
+        QCOMPARE(all, 3532 + 2);
+    }
+
+    // Picking an entry with the keyboard shows exactly its text.
+    void choosingAnEntry_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("downs");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("process time") << "Combo3(5)" << 21 << "1.05S";
+        QTest::newRow("code") << "Combo1(0)" << 11 << "0A";
+        QTest::newRow("colour") << "Combo16(16)" << 256 << "255";
+        QTest::newRow("buzzer") << "Combo4(2)" << 2 << "开";
+    }
+
+    void choosingAnEntry() {
+        QFETCH(QString, name);
+        QFETCH(int, downs);
+        QFETCH(QString, shown);
+        auto* box = find<QComboBox>(*form_, name);
+        for (int i = 0; i < downs; ++i) QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentText(), shown);
+        QCOMPARE(box->lineEdit()->text(), shown);
+        QCOMPARE(box->currentIndex(), downs - 1);
+    }
+
+    void orderOfCalls() {
+        RecordingBoxes boxes;
+        table::loadChoiceLists(boxes);
+        const QStringList& calls = boxes.calls;
+        QCOMPARE(calls.size(), 2 * (60044 + 34));
+        const QStringList start{
+            "append Combo1(0) 00", "clear Combo1(0)",     "append Combo5(0) 0",
+            "append Combo6(0) 0",  "append Combo7(0) 0",  "clear Combo5(0)",
+            "clear Combo6(0)",     "clear Combo7(0)",     "append Combo8(0) 0",
+            "append Combo9(0) 0",  "append Combo10(0) 0", "clear Combo8(0)",
+            "clear Combo9(0)",     "clear Combo10(0)",
+        };
+        QCOMPARE(calls.mid(0, start.size()), start);
+        // 2 + 4 * 6 calls a row: row 1 follows row 0 before the next value.
+        const int perRow = 26;
+        QCOMPARE(calls[perRow], QStringLiteral("append Combo1(1) 00"));
+        QCOMPARE(calls[perRow * 16 + 25], QStringLiteral("clear Combo16(16)"));
+        QCOMPARE(calls[perRow * 17], QStringLiteral("append Combo1(0) 01"));
+        const int steps = perRow * 17 * 256;
+        QCOMPARE(calls[steps - 1], QStringLiteral("clear Combo16(16)"));
+        QCOMPARE(calls.mid(steps, 4), QStringList({"append Combo2(0) 1", "clear Combo2(0)",
+                                                   "append Combo2(1) 1", "clear Combo2(1)"}));
+        const int times = steps + 2 * 17 * 4;
+        QCOMPARE(calls[times - 2], QStringLiteral("append Combo2(16) 4"));
+        QCOMPARE(calls.mid(times, 2), QStringList({"append Combo3(0) 50ms", "clear Combo3(0)"}));
+        QCOMPARE(calls[times + 2 * 17 * 20], QStringLiteral("append Combo3(0) 1.05S"));
+        const int buzzer = times + 2 * 17 * 200;
+        QCOMPARE(calls[buzzer - 2], QStringLiteral("append Combo3(16) 10S"));
+        QCOMPARE(calls.mid(buzzer, 2), QStringList({"append Combo4(0) 关", "clear Combo4(0)"}));
+        QCOMPARE(calls.last(), QStringLiteral("clear Combo4(16)"));
+        // The routine only ever clears: it never sets a text of its own.
+        for (int i = 0; i < calls.size(); ++i) QVERIFY(!calls[i].startsWith(QLatin1String("set")));
+    }
+
+    void processTimesIgnoreTheLocale() {
+        const QLocale saved;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        const QString text = table::processTimeText(table::Int16{1050});
+        RecordingBoxes boxes;
+        table::loadChoiceLists(boxes);
+        QLocale::setDefault(saved);
+        std::setlocale(LC_ALL, "C.UTF-8");
+        QCOMPARE(text, QStringLiteral("1.05S"));
+        QVERIFY(boxes.calls.contains(QStringLiteral("append Combo3(7) 9.95S")));
+        QVERIFY(!boxes.calls.join(QLatin1Char('\n')).contains(QLatin1Char(',')));
+    }
+
+    void checkedInt16() {
+        using table::Int16;
+        QVERIFY_THROWS_EXCEPTION(table::OverflowError, Int16{32767} + Int16{1});
+        QVERIFY_THROWS_EXCEPTION(table::OverflowError, Int16{-32768} + Int16{-1});
+        QVERIFY_THROWS_EXCEPTION(table::OverflowError, Int16{50} * Int16{656});
+        QVERIFY_THROWS_EXCEPTION(table::OverflowError, Int16{40000});
+        QCOMPARE((Int16{50} * Int16{200}).value(), 10000);
+        QCOMPARE((Int16{32766} + Int16{1}).value(), 32767);
+        // An overflow is a run-time error like any other: the layer reports it.
+        QVERIFY_THROWS_EXCEPTION(toolkit::RuntimeError, Int16{32767} + Int16{1});
+    }
+
+    void failedOperationStopsTheRoutine_data() {
+        QTest::addColumn<int>("failAt");
+        QTest::newRow("first append") << 1;
+        QTest::newRow("first clear") << 2;
+        QTest::newRow("in the step counts") << 26 * 17 * 256 + 3;
+        QTest::newRow("last clear") << 2 * (60044 + 34);
+    }
+
+    void failedOperationStopsTheRoutine() {
+        QFETCH(int, failAt);
+        FailingBoxes boxes(failAt);
+        QVERIFY_THROWS_EXCEPTION(toolkit::RuntimeError, table::loadChoiceLists(boxes));
+        QCOMPARE(boxes.calls, failAt);
+    }
+
+  private:
+    std::unique_ptr<toolkit::Form> form_;
+};
+
+QTEST_MAIN(ChoiceListsTest)
+#include "test_choice_lists.moc"
