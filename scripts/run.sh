@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up a fresh Debian 12 machine, builds, and opens the settings window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build
+scripts/build.sh
+exec build/doorplate-settings

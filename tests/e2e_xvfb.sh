@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server, as a person would: keys from outside, screenshots
+# read at exact pixels, the window closed as a window manager closes it.
+# Usage: e2e_xvfb.sh PROGRAM CLOSE-WINDOW-TOOL
+set -euo pipefail
+
+program=$1
+close_window=$2
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$program" >"$work/out.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
+pass "a window titled Form1 appeared"
+
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = "1320x633" ] && pass "client area $geometry" || fail "client area $geometry, not 1320x633"
+
+xdotool windowfocus --sync "$window"
+sleep 0.3
+
+shot() { import -window "$window" "$work/$1.png"; }
+pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
+# A box's edit area, cropped out of a screenshot: X Y W H in window pixels.
+crop() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage "$work/$6.png"; }
+same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = "0" ]; }
+
+# The frame sits at 16,16 in the window; the table's lines are in frame pixels.
+shot frame
+frame_x=16 frame_y=16
+check_ink() {  # name x y expected(ink|paper)
+    local value
+    value=$(pixel frame $((frame_x + $2)) $((frame_y + $3)))
+    if [ "$4" = ink ]; then
+        [ "$value" = 000000 ] && pass "$1 drawn at $2,$3" || fail "$1: $value at $2,$3, not ink"
+    else
+        [ "$value" != 000000 ] && pass "$1 clear at $2,$3" || fail "$1: ink at $2,$3"
+    fi
+}
+check_ink "Line1, top edge" 100 24 ink
+check_ink "Line1 is one pixel" 100 25 paper
+check_ink "Line3, header band" 100 50 ink
+check_ink "Line28, bottom edge" 100 503 ink
+check_ink "Line1's last pixel" 1271 24 ink
+check_ink "no pixel past the right end" 1272 24 paper
+check_ink "Line2, left edge" 16 300 ink
+check_ink "Line9" 344 300 ink
+check_ink "Line9's start" 344 500 ink
+check_ink "Line9 stops short" 344 502 paper
+check_ink "Line13" 1056 300 ink
+check_ink "no closing right line" 1271 300 paper
+
+# Focus: Combo1 of row 0 holds it; Tab moves it to Combo2 of row 0.
+box_crop() {  # shot array-left array-top width name
+    crop "$1" $((frame_x + $2 + 3)) $((frame_y + $3 + 3)) $(($4 - 22)) 16 "$5"
+}
+box_crop frame 136 53 49 combo1_focused
+box_crop frame 208 53 49 combo2_unfocused
+xdotool key --window "$window" Tab
+sleep 0.2
+shot after_tab
+box_crop after_tab 136 53 49 combo1_after
+box_crop after_tab 208 53 49 combo2_after
+! same combo1_focused combo1_after && ! same combo2_unfocused combo2_after &&
+    pass "Tab moved the focus from Combo1(0) to Combo2(0)" || fail "Tab did not move the focus"
+
+# 92 more Tabs reach the process-time box of row 5, Combo3(5), at 277,187 in the frame.
+xdotool key --window "$window" --delay 5 --repeat 92 Tab
+sleep 0.2
+shot empty
+box_crop empty 277 187 65 combo3_5_empty
+# Open its list (which highlights the first entry), go down to the 21st, "1.05S", pick it and
+# leave the box.
+xdotool key --window "$window" alt+Down
+sleep 0.5
+xdotool key --window "$window" --delay 10 --repeat 20 Down
+xdotool key --window "$window" Return
+sleep 0.2
+xdotool key --window "$window" Tab
+sleep 0.2
+shot picked
+box_crop picked 277 187 65 combo3_5_picked
+! same combo3_5_empty combo3_5_picked && pass "an entry was picked in Combo3(5)" ||
+    fail "nothing was picked in Combo3(5)"
+
+# Type "1.05S" into Combo3(6), 15 Tabs on (Combo1(5), then row 6 from Combo16 leftwards):
+# a box of the same size shows exactly the picked text.
+xdotool key --window "$window" --delay 5 --repeat 15 Tab
+xdotool type --window "$window" --delay 20 '1.05S'
+xdotool key --window "$window" Tab
+sleep 0.2
+shot typed
+box_crop typed 277 213 65 combo3_6_typed
+same combo3_5_picked combo3_6_typed && pass "picked 1.05S in Combo3(5) looks exactly like typed 1.05S" ||
+    fail "Combo3(5) does not show the typed text 1.05S (or typing did not reach Combo3(6))"
+
+# Colour boxes of row 6: "25" typed into Combo5(6), the entry "25" picked in Combo6(6),
+# the entry "255" picked in Combo7(6). Shift+Tab walks row 6 rightwards.
+xdotool key --window "$window" shift+Tab shift+Tab shift+Tab
+xdotool type --window "$window" --delay 20 '25'
+xdotool key --window "$window" Return Tab shift+Tab shift+Tab
+xdotool key --window "$window" --delay 5 --repeat 26 Down
+xdotool key --window "$window" shift+Tab
+xdotool key --window "$window" --delay 2 --repeat 256 Down
+xdotool key --window "$window" shift+Tab
+sleep 0.3
+shot colours
+box_crop colours 450 213 47 typed25
+box_crop colours 511 213 47 picked25
+box_crop colours 573 213 47 picked255
+same typed25 picked25 && pass "typed 25 stays 25" || fail "typed 25 does not look like the entry 25"
+! same typed25 picked255 && pass "typed 25 is not completed to 255" || fail "typed 25 looks like 255"
+
+# The indicators stay red at their centres: Shape1(6) at 416,213, 17 pixels square.
+value=$(pixel colours $((frame_x + 416 + 8)) $((frame_y + 213 + 8)))
+[ "$value" = FF0000 ] && pass "Shape1(6) is red" || fail "Shape1(6) is $value"
+
+# Closing the window ends the program at once with status 0.
+"$close_window" "$window"
+status=0
+timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after its window closed"
+wait "$app" || status=$?
+app=
+[ "$status" = 0 ] && pass "exit status 0 after closing" || fail "exit status $status after closing"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed; program output:"
+    cat "$work/out.log"
+    exit 1
+fi
+echo "all end-to-end checks passed"
