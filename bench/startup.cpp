@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <memory>
+#include <vector>
 
 #include "choice_lists.h"
 #include "form1.h"
@@ -15,75 +16,110 @@
 
 namespace {
 
+// Every iteration times the way from nothing to the finished window; tearing it down again
+// is left out of the time, for ours and for the baseline alike.
+double secondsSince(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e9;
+}
+
 void BM_BuildForm1(benchmark::State& state) {
     for (auto _ : state) {
-        toolkit::Form form(form1::description());
-        benchmark::DoNotOptimize(form.window());
+        QElapsedTimer timer;
+        timer.start();
+        auto form = std::make_unique<toolkit::Form>(form1::description());
+        state.SetIterationTime(secondsSince(timer));
+        benchmark::DoNotOptimize(form->window());
     }
 }
 
 void BM_LoadRoutine(benchmark::State& state) {
     double loadSeconds = 0;
     for (auto _ : state) {
-        toolkit::Form form(form1::description());
         QElapsedTimer timer;
         timer.start();
-        form1::load(form);
-        loadSeconds += timer.nsecsElapsed() / 1e9;
+        auto form = std::make_unique<toolkit::Form>(form1::description());
+        const double built = secondsSince(timer);
+        form1::load(*form);
+        const double loaded = secondsSince(timer);
+        state.SetIterationTime(loaded);
+        loadSeconds += loaded - built;
     }
     state.counters["load_ms"] =
         benchmark::Counter(loadSeconds * 1e3 / static_cast<double>(state.iterations()));
 }
 
-// The same 272 boxes as plain editable QComboBoxes, filled with addItem, each append followed
-// by a clear, in the load routine's order.
+// The same window with its 272 boxes made the plain Qt way: editable QComboBoxes with the
+// completer removed and no insertion, in the table's font, filled with addItem, each append
+// followed by a clear, in the load routine's order.
+std::vector<toolkit::ControlSpec> everythingButBoxes() {
+    std::vector<toolkit::ControlSpec> controls;
+    for (const toolkit::ControlSpec& spec : table::kRowEditors)
+        if (spec.kind != toolkit::Kind::Box) controls.push_back(spec);
+    return controls;
+}
+
 class PlainBoxes final : public toolkit::BoxOperations {
-public:
-    PlainBoxes() : frame_(new QGroupBox(QStringLiteral("设置"), &window_)) {
-        for (int row = 0; row < table::kRows; ++row)
-            for (int column = 0; column < table::kColumns; ++column) {
-                auto* box = new QComboBox(frame_);
-                box->setEditable(true);
-                box->setCompleter(nullptr);
-                box->setInsertPolicy(QComboBox::NoInsert);
-                const auto& spec = table::kBoxColumns[static_cast<std::size_t>(column)];
-                box->setGeometry(toolkit::toPixels(spec.left), toolkit::toPixels(table::rowTop(row)),
-                                 toolkit::toPixels(spec.width), toolkit::toPixels(table::kBoxHeight));
-                box->setEditText(QString::fromUtf8(spec.initialText.data(),
-                                                   qsizetype(spec.initialText.size())));
-                boxes_[row][column] = box;
-            }
+  public:
+    PlainBoxes() : form_(description()) {
+        QWidget* frame = nullptr;
+        toolkit::raiseOnFailure(form_.control("Frame1", &frame));
+        QFont song(QStringLiteral("宋体"));
+        song.setPointSizeF(10.5);
+        for (const toolkit::ControlSpec& spec : table::kRowEditors) {
+            if (spec.kind != toolkit::Kind::Box) continue;
+            auto* box = new QComboBox(frame);
+            box->setEditable(true);
+            box->setCompleter(nullptr);
+            box->setInsertPolicy(QComboBox::NoInsert);
+            box->setFont(song);
+            box->setGeometry(toolkit::toPixels(spec.left), toolkit::toPixels(spec.top),
+                             toolkit::toPixels(spec.width), toolkit::toPixels(spec.height));
+            box->setEditText(QString::fromUtf8(spec.text.data(), qsizetype(spec.text.size())));
+            boxes_[spec.row][column(spec.name)] = box;
+        }
     }
     toolkit::Status appendEntry(std::string_view array, int row, const QString& text) override {
-        box(array, row)->addItem(text);
+        boxes_[row][column(array)]->addItem(text);
         return {};
     }
     toolkit::Status setEditText(std::string_view array, int row, const QString& text) override {
-        box(array, row)->setEditText(text);
+        boxes_[row][column(array)]->setEditText(text);
         return {};
     }
 
-private:
-    QComboBox* box(std::string_view array, int row) {
-        int column = 0;
-        for (std::size_t i = 5; i < array.size(); ++i) column = column * 10 + (array[i] - '0');
-        return boxes_[row][column - 1];
+  private:
+    static const toolkit::FormDescription& description() {
+        static const std::vector<toolkit::ControlSpec> controls = everythingButBoxes();
+        static const toolkit::FormDescription form{
+            table::kForm1,
+            table::kFrame1,
+            {table::kFrameLabels, controls},
+            {table::kHorizontalLines, table::kVerticalLines},
+        };
+        return form;
     }
-    QWidget window_;
-    QGroupBox* frame_;
+    static int column(std::string_view array) {
+        int number = 0;
+        for (char digit : array.substr(5)) number = number * 10 + (digit - '0');
+        return number - 1;
+    }
+    toolkit::Form form_;
     QComboBox* boxes_[table::kRows][table::kColumns]{};
 };
 
 void BM_PlainQtBaseline(benchmark::State& state) {
     for (auto _ : state) {
-        PlainBoxes boxes;
-        table::loadChoiceLists(boxes);
+        QElapsedTimer timer;
+        timer.start();
+        auto boxes = std::make_unique<PlainBoxes>();
+        table::loadChoiceLists(*boxes);
+        state.SetIterationTime(secondsSince(timer));
     }
 }
 
 // Only the entry texts: the floor under any load routine.
 class NoBoxes final : public toolkit::BoxOperations {
-public:
+  public:
     qsizetype characters = 0;
     toolkit::Status appendEntry(std::string_view, int, const QString& text) override {
         characters += text.size();
@@ -100,9 +136,9 @@ void BM_FormatEntries(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_BuildForm1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadRoutine)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlainQtBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildForm1)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_LoadRoutine)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PlainQtBaseline)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_FormatEntries)->Unit(benchmark::kMillisecond);
 
 }  // namespace

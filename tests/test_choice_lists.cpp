@@ -1,5 +1,6 @@
 // The load routine: the lists every box receives, the order of its calls, its counters and its
 // failures.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
@@ -176,6 +177,46 @@ class ChoiceListsTest : public QObject {
         QCOMPARE(box->currentText(), shown);
         QCOMPARE(box->lineEdit()->text(), shown);
         QCOMPARE(box->currentIndex(), downs - 1);
+    }
+
+    // The list opened after the load shows every entry, in the box's font.
+    void popupShowsTheWholeList() {
+        auto* box = find<QComboBox>(*form_, "Combo3(11)");
+        box->showPopup();
+        QAbstractItemView* view = box->view();
+        QTRY_VERIFY(view->isVisible());
+        QCOMPARE(view->model()->rowCount(view->rootIndex()), 200);
+        QCOMPARE(view->model()->index(20, 0).data().toString(), QStringLiteral("1.05S"));
+        QCOMPARE(view->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(view->font().pointSizeF(), 10.5);
+        QVERIFY(view->visualRect(view->model()->index(0, 0)).isValid());
+        box->hidePopup();
+        QCOMPARE(box->currentText(), QString());
+    }
+
+    // Appending never changes what a box shows, whether or not its list was opened before.
+    void appendKeepsTheEditText_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("list never opened") << false;
+        QTest::newRow("list opened before") << true;
+    }
+
+    void appendKeepsTheEditText() {
+        QFETCH(bool, opened);
+        auto form = buildForm1(false);
+        auto* box = find<QComboBox>(*form, "Combo7(2)");
+        if (opened) QVERIFY(box->view());
+        QSignalSpy inserted(box->model(), &QAbstractItemModel::rowsInserted);
+        toolkit::FormBoxes boxes(*form);
+        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "0"));
+        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "1"));
+        QCOMPARE(box->currentText(), QStringLiteral("255"));
+        QCOMPARE(box->currentIndex(), -1);
+        QCOMPARE(entries(box), QStringList({"0", "1"}));
+        if (opened) QCOMPARE(inserted.size(), 2);  // an open list's view is kept up to date
+        toolkit::raiseOnFailure(boxes.setEditText("Combo7", 2, {}));
+        QCOMPARE(box->currentText(), QString());
+        QCOMPARE(box->currentIndex(), -1);
     }
 
     void orderOfCalls() {

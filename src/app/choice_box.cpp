@@ -1,17 +1,37 @@
 #include "choice_box.h"
 
+#include <QApplication>
+#include <QCompleter>
 #include <QLineEdit>
 
 namespace toolkit {
+
+EntryTexts& EntryTexts::shared() {
+    static EntryTexts texts;
+    return texts;
+}
+
+std::uint32_t EntryTexts::idOf(const QString& text) {
+    // The load routine hands the same text to every row in turn.
+    if (text.constData() == last_.constData() && text.size() == last_.size()) return lastId_;
+    auto found = ids_.constFind(text);
+    if (found == ids_.constEnd()) {
+        found = ids_.insert(text, static_cast<std::uint32_t>(texts_.size()));
+        texts_.append(text);
+    }
+    last_ = text;
+    lastId_ = *found;
+    return lastId_;
+}
 
 int ChoiceListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }
 
 QVariant ChoiceListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= entries_.size()) return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole) return entries_.at(index.row());
-    return {};
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= entries_.size()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return EntryTexts::shared().text(entries_[static_cast<std::size_t>(index.row())]);
 }
 
 Qt::ItemFlags ChoiceListModel::flags(const QModelIndex& index) const {
@@ -19,16 +39,26 @@ Qt::ItemFlags ChoiceListModel::flags(const QModelIndex& index) const {
                            : Qt::NoItemFlags;
 }
 
-void ChoiceListModel::append(const QString& text) {
+void ChoiceListModel::append(const QString& text, bool observed) {
+    const std::uint32_t id = EntryTexts::shared().idOf(text);
+    if (!observed) {
+        entries_.push_back(id);
+        return;
+    }
     const int row = static_cast<int>(entries_.size());
     beginInsertRows({}, row, row);
-    entries_.append(text);
+    entries_.push_back(id);
     endInsertRows();
 }
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceListModel(this)) {
     setModel(model_);
-    setEditable(true);
+    static QCompleter* placeholder = new QCompleter(qApp);
+    // Made without a parent: setLineEdit adopts it, so the only other child widget a box ever
+    // gets is its popup.
+    auto* edit = new QLineEdit;
+    edit->setCompleter(placeholder);
+    setLineEdit(edit);
     // Typed text stays exactly as typed: no inline completion from the list, and Enter never
     // adds the typed text to the list.
     setCompleter(nullptr);
@@ -36,13 +66,42 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceList
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// An append leaves the edit text as it is. Until the box's list has a view nothing needs to
+// hear of it; once it has one, the view is told, and QComboBox's habit of selecting the first
+// entry of a list that was empty is undone.
 void ChoiceBox::appendEntry(const QString& text) {
-    model_->append(text);
+    if (!listHasView_ || count() > 0) {
+        model_->append(text, listHasView_);
+        return;
+    }
+    const QString shown = lineEdit()->text();
+    const int selected = currentIndex();
+    model_->append(text, true);
+    if (currentIndex() != selected) setCurrentIndex(selected);
+    if (lineEdit()->text() != shown) lineEdit()->setText(shown);
 }
 
 void ChoiceBox::setEditText(const QString& text) {
-    if (text.isEmpty()) setCurrentIndex(-1);
-    lineEdit()->setText(text);
+    // Emptying the edit field also unselects the entry; a box already clear is left alone.
+    if (text.isEmpty() && currentIndex() != -1) setCurrentIndex(-1);
+    if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void ChoiceBox::changeEvent(QEvent* event) {
+    // QComboBox makes its popup just to hand it the new font. A popup made later inherits the
+    // box's font anyway, so until then the font is the box's own business.
+    if (event->type() == QEvent::FontChange && !listHasView_) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
+}
+
+void ChoiceBox::childEvent(QChildEvent* event) {
+    // The popup is made on first use, as a child: from then on its view follows the list.
+    if (event->added() && event->child()->isWidgetType() && event->child() != lineEdit())
+        listHasView_ = true;
+    QComboBox::childEvent(event);
 }
 
 }  // namespace toolkit

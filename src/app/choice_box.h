@@ -4,11 +4,29 @@
 
 #include <QAbstractListModel>
 #include <QComboBox>
+#include <QHash>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 namespace toolkit {
 
-// The list behind one box: plain strings, appended at the end, never sorted.
+// Every distinct entry text, kept once for all boxes: the rows of a column share their lists'
+// texts, so a list only needs to name them.
+class EntryTexts {
+  public:
+    static EntryTexts& shared();
+    std::uint32_t idOf(const QString& text);
+    const QString& text(std::uint32_t id) const { return texts_.at(id); }
+
+  private:
+    QHash<QString, std::uint32_t> ids_;
+    QStringList texts_;
+    QString last_;
+    std::uint32_t lastId_ = 0;
+};
+
+// The list behind one box: appended at the end, never sorted.
 class ChoiceListModel final : public QAbstractListModel {
   public:
     using QAbstractListModel::QAbstractListModel;
@@ -17,11 +35,11 @@ class ChoiceListModel final : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    void append(const QString& text);
-    const QStringList& entries() const { return entries_; }
+    // Appends; only an observed list tells its views.
+    void append(const QString& text, bool observed);
 
   private:
-    QStringList entries_;
+    std::vector<std::uint32_t> entries_;
 };
 
 class ChoiceBox final : public QComboBox {
@@ -34,10 +52,13 @@ class ChoiceBox final : public QComboBox {
     // The empty text leaves the box blank with no entry selected.
     void setEditText(const QString& text);
 
-    const QStringList& entries() const { return model_->entries(); }
+  protected:
+    void changeEvent(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
   private:
     ChoiceListModel* model_;
+    bool listHasView_ = false;
 };
 
 }  // namespace toolkit

@@ -124,7 +124,7 @@ void Form::buildFrame(const FrameSpec& spec) {
     frame->setFocusPolicy(Qt::NoFocus);
     frame->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
     frame_ = frame;
-    singles_.emplace_back(frame->objectName(), frame);
+    singles_.emplace_back(spec.name, frame);
 }
 
 void Form::buildLine(const LineSpec& spec) {
@@ -134,7 +134,7 @@ void Form::buildLine(const LineSpec& spec) {
     const auto [x, width] = coveredSpan(toPixels(spec.x1), toPixels(spec.x2));
     const auto [y, height] = coveredSpan(toPixels(spec.y1), toPixels(spec.y2));
     line->setGeometry(x, y, width, height);
-    singles_.emplace_back(line->objectName(), line);
+    singles_.emplace_back(spec.name, line);
 }
 
 void Form::buildControl(const ControlSpec& spec) {
@@ -173,7 +173,7 @@ void Form::buildControl(const ControlSpec& spec) {
     }
 
     if (spec.row == kNoRow) {
-        singles_.emplace_back(name, widget);
+        singles_.emplace_back(spec.name, widget);
         return;
     }
     ControlArray& array = arrayFor(spec.name);
@@ -183,34 +183,30 @@ void Form::buildControl(const ControlSpec& spec) {
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
-    const QString key = qstr(name);
-    for (ControlArray& array : arrays_)
-        if (array.name_ == key) return array;
+    if (auto found = arrayIndex_.find(name); found != arrayIndex_.end())
+        return arrays_[found->second];
+    arrayIndex_.emplace(name, arrays_.size());
     arrays_.emplace_back();
-    arrays_.back().name_ = key;
+    arrays_.back().name_ = qstr(name);
     return arrays_.back();
 }
 
 Status Form::control(std::string_view name, QWidget** found) const {
-    const QString key = qstr(name);
     for (const auto& [controlName, widget] : singles_) {
-        if (controlName == key) {
+        if (controlName == name) {
             *found = widget;
             return Status::success();
         }
     }
-    return {QStringLiteral("Control %1 does not exist").arg(key)};
+    return {QStringLiteral("Control %1 does not exist").arg(qstr(name))};
 }
 
 Status Form::array(std::string_view name, const ControlArray** found) const {
-    const QString key = qstr(name);
-    for (const ControlArray& array : arrays_) {
-        if (array.name_ == key) {
-            *found = &array;
-            return Status::success();
-        }
-    }
-    return {QStringLiteral("Control array %1 does not exist").arg(key)};
+    const auto index = arrayIndex_.find(name);
+    if (index == arrayIndex_.end())
+        return {QStringLiteral("Control array %1 does not exist").arg(qstr(name))};
+    *found = &arrays_[index->second];
+    return Status::success();
 }
 
 Status Form::member(std::string_view arrayName, int row, QWidget** found) const {

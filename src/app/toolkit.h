@@ -9,6 +9,7 @@
 #include <span>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QComboBox;
@@ -135,8 +136,9 @@ class Form {
     std::unique_ptr<QWidget> window_;
     QWidget* client_ = nullptr;
     QWidget* frame_ = nullptr;
-    std::vector<std::pair<QString, QWidget*>> singles_;
+    std::vector<std::pair<std::string_view, QWidget*>> singles_;
     std::vector<ControlArray> arrays_;
+    std::unordered_map<std::string_view, std::size_t> arrayIndex_;
     std::vector<std::pair<int, QWidget*>> focusOrder_;
 };
 
