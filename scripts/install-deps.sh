@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ make cmake qt6-base-dev fonts-arphic-uming libbenchmark-dev)
 if [ "${1:-build}" = test ]; then
-    packages+=(xvfb xauth xdotool imagemagick libx11-dev)
+    packages+=(xvfb xauth xdotool imagemagick libx11-dev time)
 fi
 
 missing=()

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -162,7 +163,16 @@ class FormBoxes final : public BoxOperations {
     Status setEditText(std::string_view array, int row, const QString& text) override;
 
   private:
+    Status box(std::string_view array, int row, QWidget** found);
+
     const Form& form_;
+    // Arrays already found, most recent first: the load routine names the same few arrays
+    // 120,000 times, cycling through a handful of them.
+    struct Known {
+        std::string name;
+        const ControlArray* array;
+    };
+    std::vector<Known> known_;
 };
 
 using LoadHandler = std::function<void(Form&)>;
