@@ -1,7 +1,6 @@
 // doorplate-settings: the settings tool of the door-plate indicator light.
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
+#include <QIcon>
 
 #include "display_check.h"
 #include "form1.h"
@@ -13,5 +12,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     guard.release();
     toolkit::prepareApplication();
+    QIcon icon;
+    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     return toolkit::run(form1::description(), form1::load);
 }

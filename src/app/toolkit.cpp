@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "choice_box.h"
+#include "version.h"
 
 namespace toolkit {
 namespace {
@@ -272,6 +273,7 @@ void prepareApplication() {
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
     QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
 }
 
 int run(const FormDescription& description, const LoadHandler& onLoad,

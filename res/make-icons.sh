@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Redraws res/app.ico and res/icons/*.png from res/make_icons.cpp.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/build.sh >/dev/null
+build/make_icons res
+echo "wrote res/app.ico and res/icons/"

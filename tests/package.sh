@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian package: its dependencies, its files, and the installed program opening its window
+# with its icon under Xvfb.
+# Usage: package.sh BUILD-DIRECTORY SOURCE-DIRECTORY
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+pass "built $(basename "$deb")"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-arphic-uming; do
+    [[ "$depends" == *"$needed"* ]] && pass "depends on $needed" || fail "no dependency on $needed"
+done
+[ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] && pass "version 1.00" || fail "version $(dpkg-deb -f "$deb" Version)"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/doorplate-settings usr/share/applications/doorplate-settings.desktop \
+    usr/share/metainfo/doorplate-settings.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/doorplate-settings.png \
+    usr/share/icons/hicolor/32x32/apps/doorplate-settings.png \
+    usr/share/icons/hicolor/48x48/apps/doorplate-settings.png \
+    usr/share/icons/hicolor/256x256/apps/doorplate-settings.png; do
+    [ -e "$root/$file" ] && pass "installs $file" || fail "does not install $file"
+done
+desktop-file-validate "$root/usr/share/applications/doorplate-settings.desktop" &&
+    pass "desktop-file-validate" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/doorplate-settings.metainfo.xml" &&
+    pass "appstreamcli validate" || fail "appstreamcli validate"
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+"$root/usr/bin/doorplate-settings" >"$work/app.log" 2>&1 &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1 || true)
+if [ -n "$window" ]; then
+    pass "the installed program opened its window"
+    icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+    [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] && pass "the window carries its icon" ||
+        fail "the window has no icon: $icon"
+    "$build/tests/close_window" "$window"
+    wait "$app" || fail "the installed program did not end with status 0"
+    app=
+else
+    fail "the installed program opened no window"
+    cat "$work/app.log"
+fi
+exit "$failures"
