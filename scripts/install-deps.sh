@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ make cmake qt6-base-dev fonts-arphic-uming libbenchmark-dev)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick libx11-dev time
-        binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev)
+        binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev strace)
 fi
 
 missing=()

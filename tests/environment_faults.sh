@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Faults of the program's environment, on the real binary under Xvfb: no CJK font, the window
+# closed the moment it appears, the X server killed under an open window; and a trace of every
+# file it writes and every socket it opens.
+# Usage: environment_faults.sh PROGRAM CLOSE-WINDOW-TOOL
+set -uo pipefail
+program=$1
+close_window=$2
+work=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+pass() { echo "ok: $*"; }
+
+start_xvfb() {  # sets DISPLAY and xvfb
+    rm -f "$work/display"
+    exec 5>"$work/display"
+    Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$work/display")"
+}
+wait_for_window() { timeout 30 xdotool search --sync --name '^Form1$' 2>/dev/null | head -n 1; }
+# Waits at most $2 seconds for process $1 to end; sets status to its exit status, or "hung".
+ended_within() {
+    status=hung
+    for _ in $(seq $(($2 * 20))); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            status=$?
+            return
+        fi
+        sleep 0.05
+    done
+}
+
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb
+
+# No CJK font at all: an empty fontconfig configuration.
+mkdir -p "$work/nofonts/cache"
+cat >"$work/nofonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>$work/nofonts/cache</cachedir></fontconfig>
+CONF
+FONTCONFIG_FILE="$work/nofonts/fonts.conf" "$program" >"$work/nofonts.log" 2>&1 &
+app=$!
+pids+=("$app")
+window=$(wait_for_window)
+if [ -n "$window" ]; then
+    pass "starts and shows its window with no font installed"
+    "$close_window" "$window"
+    ended_within "$app" 10
+    [ "$status" = 0 ] && pass "...and ends with status 0" || fail "no-font run ended with $status"
+else
+    fail "no window without fonts"
+    cat "$work/nofonts.log"
+fi
+
+# Closed the moment its window appears.
+"$program" >/dev/null 2>&1 &
+app=$!
+pids+=("$app")
+window=$(wait_for_window)
+"$close_window" "$window"
+ended_within "$app" 10
+[ "$status" = 0 ] && pass "closed at once: ends with status 0" || fail "closed at once: $status"
+
+# The X server killed under the open window: the program ends, it does not hang.
+"$program" >"$work/killed.log" 2>&1 &
+app=$!
+pids+=("$app")
+window=$(wait_for_window)
+[ -n "$window" ] || fail "no window before killing the X server"
+kill -9 "$xvfb"
+ended_within "$app" 15
+if [ "$status" != hung ]; then
+    pass "X server killed: the program ended (status $status)"
+else
+    fail "X server killed: the program hangs"
+fi
+grep -q 'core dumped' "$work/killed.log" && fail "X server killed: core dump"
+start_xvfb
+
+# Everything it opens for writing and every socket, from start through a few keys to close.
+strace -f -qq -e trace=open,openat,creat,socket,connect -o "$work/trace" "$program" >/dev/null 2>&1 &
+traced=$!
+pids+=("$traced")
+window=$(wait_for_window)
+xdotool windowfocus --sync "$window"
+xdotool key --window "$window" Tab Tab 2 5 Return shift+Tab
+sleep 0.3
+"$close_window" "$window"
+ended_within "$traced" 20
+[ "$status" = 0 ] && pass "traced run ends with status 0" || fail "traced run: $status"
+
+grep -q 'connect(' "$work/trace" || fail "the trace saw no connection at all"
+home=${HOME:-/root}
+written=$(grep -E 'open(at)?\(|creat\(' "$work/trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|creat\(' |
+    grep -v -E '= -1 ' |
+    grep -v -F -e "\"$XDG_RUNTIME_DIR/" -e '"/dev/null"' -e "\"$home/.cache/fontconfig/" \
+        -e '"/var/cache/fontconfig/' || true)
+[ -z "$written" ] && pass "writes no file outside the Qt runtime folder and fontconfig's cache" ||
+    fail "opened for writing: $written"
+inet=$(grep -E 'socket\((AF_INET|AF_INET6|PF_INET)' "$work/trace" || true)
+[ -z "$inet" ] && pass "opens no AF_INET or AF_INET6 socket" || fail "network sockets: $inet"
+# Local sockets: the display's, the D-Bus session bus's, and glibc's name-service cache,
+# which it asks for the user's account entry.
+display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
+bus_socket=${DBUS_SESSION_BUS_ADDRESS:-}
+bus_socket=${bus_socket#unix:path=}
+bus_socket=${bus_socket%%,*}
+other=$(grep -E 'connect\(' "$work/trace" | grep -o 'sun_path=@\?"[^"]*"' | sed 's/sun_path=@\?//' |
+    tr -d '"' | sort -u | grep -v -x -F -e "$display_socket" -e "${bus_socket:-/nonexistent}" \
+        -e /var/run/nscd/socket || true)
+[ -z "$other" ] && pass "connects only to the display and the session bus" ||
+    fail "connects to: $other"
+grep -q -E 'connect\(.*AF_INET' "$work/trace" && fail "connects over the network"
+
+exit "$failures"
