@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds, and runs every test.
+# Sets up a fresh Debian 12 machine, builds, and runs every test: the whole suite, then the
+# offscreen tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 scripts/build.sh
-cd build
-ctest --output-on-failure -j 2
+(cd build && ctest --output-on-failure -j 2)
+
+cmake -S . -B build-sanitize -DDOORPLATE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-sanitize -j "$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+cd build-sanitize
+ctest --output-on-failure -j 2 -L offscreen
