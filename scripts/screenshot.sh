@@ -6,15 +6,11 @@ scripts/install-deps.sh test
 scripts/build.sh
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1400x700x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source scripts/xvfb.sh
+start_xvfb "$work"
 build/doorplate-settings &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1)
+window=$(wait_for_form1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
 import -window "$window" docs/screenshot.png

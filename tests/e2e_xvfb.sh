@@ -13,18 +13,14 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" >"$work/out.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1)
+window=$(wait_for_form1)
 [ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
 pass "a window titled Form1 appeared"
 

@@ -13,16 +13,11 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
-start_xvfb() {  # sets DISPLAY and xvfb
-    rm -f "$work/display"
-    exec 5>"$work/display"
-    Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-    xvfb=$!
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_server() {
+    start_xvfb "$work"
     pids+=("$xvfb")
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$work/display")"
 }
-wait_for_window() { timeout 30 xdotool search --sync --name '^Form1$' 2>/dev/null | head -n 1; }
 # Waits at most $2 seconds for process $1 to end; sets status to its exit status, or "hung".
 ended_within() {
     status=hung
@@ -39,7 +34,7 @@ ended_within() {
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-start_xvfb
+start_server
 
 # No CJK font at all: an empty fontconfig configuration.
 mkdir -p "$work/nofonts/cache"
@@ -51,7 +46,7 @@ CONF
 FONTCONFIG_FILE="$work/nofonts/fonts.conf" "$program" >"$work/nofonts.log" 2>&1 &
 app=$!
 pids+=("$app")
-window=$(wait_for_window)
+window=$(wait_for_form1)
 if [ -n "$window" ]; then
     pass "starts and shows its window with no font installed"
     "$close_window" "$window"
@@ -66,7 +61,7 @@ fi
 "$program" >/dev/null 2>&1 &
 app=$!
 pids+=("$app")
-window=$(wait_for_window)
+window=$(wait_for_form1)
 "$close_window" "$window"
 ended_within "$app" 10
 [ "$status" = 0 ] && pass "closed at once: ends with status 0" || fail "closed at once: $status"
@@ -75,7 +70,7 @@ ended_within "$app" 10
 "$program" >"$work/killed.log" 2>&1 &
 app=$!
 pids+=("$app")
-window=$(wait_for_window)
+window=$(wait_for_form1)
 [ -n "$window" ] || fail "no window before killing the X server"
 kill -9 "$xvfb"
 ended_within "$app" 15
@@ -85,13 +80,13 @@ else
     fail "X server killed: the program hangs"
 fi
 grep -q 'core dumped' "$work/killed.log" && fail "X server killed: core dump"
-start_xvfb
+start_server
 
 # Everything it opens for writing and every socket, from start through a few keys to close.
 strace -f -qq -e trace=open,openat,creat,socket,connect -o "$work/trace" "$program" >/dev/null 2>&1 &
 traced=$!
 pids+=("$traced")
-window=$(wait_for_window)
+window=$(wait_for_form1)
 xdotool windowfocus --sync "$window"
 xdotool key --window "$window" Tab Tab 2 5 Return shift+Tab
 sleep 0.3

@@ -36,15 +36,11 @@ desktop-file-validate "$root/usr/share/applications/doorplate-settings.desktop" 
 appstreamcli validate --no-net "$root/usr/share/metainfo/doorplate-settings.metainfo.xml" &&
     pass "appstreamcli validate" || fail "appstreamcli validate"
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+source "$source/scripts/xvfb.sh"
+start_xvfb "$work"
 "$root/usr/bin/doorplate-settings" >"$work/app.log" 2>&1 &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Form1$' | head -n 1 || true)
+window=$(wait_for_form1 || true)
 if [ -n "$window" ]; then
     pass "the installed program opened its window"
     icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)

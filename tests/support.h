@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -31,6 +32,13 @@ inline std::unique_ptr<toolkit::Form> buildForm1(bool loaded) {
     auto form = std::make_unique<toolkit::Form>(form1::description());
     if (loaded) form1::load(*form);
     return form;
+}
+
+// A box's list, entry by entry.
+inline QStringList entries(const QComboBox* box) {
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
+    return list;
 }
 
 template <typename T = QWidget>

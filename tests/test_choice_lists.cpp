@@ -79,12 +79,6 @@ class FailingBoxes final : public toolkit::BoxOperations {
     int failAt_;
 };
 
-QStringList entries(QComboBox* box) {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-    return list;
-}
-
 }  // namespace
 
 class ChoiceListsTest : public QObject {

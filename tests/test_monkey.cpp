@@ -55,12 +55,6 @@ void typeUnit(QWidget* target, const QString& unit) {
     QApplication::sendEvent(target, &release);
 }
 
-QStringList entries(QComboBox* box) {
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-    return list;
-}
-
 }  // namespace
 
 class MonkeyTest : public QObject {

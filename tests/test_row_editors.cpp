@@ -323,12 +323,6 @@ class RowEditorsTest : public QObject {
         }
     }
 
-    static QStringList entries(QComboBox* box) {
-        QStringList list;
-        for (int i = 0; i < box->count(); ++i) list << box->itemText(i);
-        return list;
-    }
-
     static void checkIndicators(QWidget* frame, int row) {
         const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const Group& group : kGroups) {
