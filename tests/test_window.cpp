@@ -4,6 +4,9 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -59,6 +62,25 @@ class WindowTest : public QObject {
         QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
         QCOMPARE(frame->font(), QApplication::font());
         QCOMPARE(frame->parentWidget(), form->clientArea());
+    }
+
+    // On a screen smaller than the window, the window fits the screen, centred, and the table
+    // scrolls; on a larger one it has exactly its client size.
+    void windowFitsTheScreen() {
+        auto form = buildForm1(false);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form->window()));
+        const QRect screen = form->window()->screen()->availableGeometry();
+        const QRect frame = form->window()->frameGeometry();
+        const QSize expected =
+            QSize(1320, 633).boundedTo(screen.size() - (frame.size() - form->window()->size()));
+        QCOMPARE(form->window()->size(), expected);
+        QVERIFY(screen.contains(frame));
+        QVERIFY((frame.center() - screen.center()).manhattanLength() <= 2);
+        auto* scroller = form->window()->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        QCOMPARE(scroller->horizontalScrollBar()->maximum() > 0, expected.width() < 1320);
+        QCOMPARE(form->clientArea()->size(), QSize(1320, 633));
     }
 
     void labels_data() {

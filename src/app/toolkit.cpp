@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cstdio>
 
@@ -217,12 +218,17 @@ Status Form::member(std::string_view arrayName, int row, QWidget** found) const 
 }
 
 void Form::show() {
-    const QSize client = client_->size();
+    window_->winId();  // the native window, so that its frame is known where the platform knows it
+    const QMargins frame =
+        window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
     QScreen* screen = window_->screen();
+    const QSize client = client_->size();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
-    const QSize size = client.boundedTo(available.size());
-    window_->resize(size);
-    window_->move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    const QSize fitted = client.boundedTo(available.size().shrunkBy(frame));
+    window_->resize(fitted);
+    const QSize outer = fitted.grownBy(frame);
+    window_->move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                               (available.height() - outer.height()) / 2));
     window_->show();
 }
 
