@@ -53,6 +53,8 @@ void ChoiceListModel::append(const QString& text, bool observed) {
 
 ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceListModel(this)) {
     setModel(model_);
+    // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
+    // be removed below; one placeholder shared by all boxes spares making 272 of them.
     static QCompleter* placeholder = new QCompleter(qApp);
     // Made without a parent: setLineEdit adopts it, so the only other child widget a box ever
     // gets is its popup.
@@ -63,7 +65,6 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceList
     // adds the typed text to the list.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 // An append leaves the edit text as it is. Until the box's list has a view nothing needs to
