@@ -28,7 +28,7 @@ geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "1320x633" ] && pass "client area $geometry" || fail "client area $geometry, not 1320x633"
 
 xdotool windowfocus --sync "$window"
-sleep 0.3
+sleep 0.5
 
 shot() { import -window "$window" "$work/$1.png"; }
 pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
@@ -68,7 +68,7 @@ box_crop() {  # shot array-left array-top width name
 box_crop frame 136 53 49 combo1_focused
 box_crop frame 208 53 49 combo2_unfocused
 xdotool key --window "$window" Tab
-sleep 0.2
+sleep 0.5
 shot after_tab
 box_crop after_tab 136 53 49 combo1_after
 box_crop after_tab 208 53 49 combo2_after
@@ -77,7 +77,7 @@ box_crop after_tab 208 53 49 combo2_after
 
 # 92 more Tabs reach the process-time box of row 5, Combo3(5), at 277,187 in the frame.
 xdotool key --window "$window" --delay 5 --repeat 92 Tab
-sleep 0.2
+sleep 0.5
 shot empty
 box_crop empty 277 187 65 combo3_5_empty
 # Open its list (which highlights the first entry), go down to the 21st, "1.05S", pick it and
@@ -86,9 +86,9 @@ xdotool key --window "$window" alt+Down
 sleep 0.5
 xdotool key --window "$window" --delay 10 --repeat 20 Down
 xdotool key --window "$window" Return
-sleep 0.2
+sleep 0.5
 xdotool key --window "$window" Tab
-sleep 0.2
+sleep 0.5
 shot picked
 box_crop picked 277 187 65 combo3_5_picked
 ! same combo3_5_empty combo3_5_picked && pass "an entry was picked in Combo3(5)" ||
@@ -99,7 +99,7 @@ box_crop picked 277 187 65 combo3_5_picked
 xdotool key --window "$window" --delay 5 --repeat 15 Tab
 xdotool type --window "$window" --delay 20 '1.05S'
 xdotool key --window "$window" Tab
-sleep 0.2
+sleep 0.5
 shot typed
 box_crop typed 277 213 65 combo3_6_typed
 same combo3_5_picked combo3_6_typed && pass "picked 1.05S in Combo3(5) looks exactly like typed 1.05S" ||
@@ -114,7 +114,7 @@ xdotool key --window "$window" --delay 5 --repeat 26 Down
 xdotool key --window "$window" shift+Tab
 xdotool key --window "$window" --delay 2 --repeat 256 Down
 xdotool key --window "$window" shift+Tab
-sleep 0.3
+sleep 0.5
 shot colours
 box_crop colours 450 213 47 typed25
 box_crop colours 511 213 47 picked25
