@@ -202,12 +202,13 @@ class ChoiceListsTest : public QObject {
         if (opened) QVERIFY(box->view());
         QSignalSpy inserted(box->model(), &QAbstractItemModel::rowsInserted);
         toolkit::FormBoxes boxes(*form);
+        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, QString()));  // an empty entry too
         toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "0"));
         toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "1"));
         QCOMPARE(box->currentText(), QStringLiteral("255"));
         QCOMPARE(box->currentIndex(), -1);
-        QCOMPARE(entries(box), QStringList({"0", "1"}));
-        if (opened) QCOMPARE(inserted.size(), 2);  // an open list's view is kept up to date
+        QCOMPARE(entries(box), QStringList({"", "0", "1"}));
+        if (opened) QCOMPARE(inserted.size(), 3);  // an open list's view is kept up to date
         toolkit::raiseOnFailure(boxes.setEditText("Combo7", 2, {}));
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(box->currentIndex(), -1);

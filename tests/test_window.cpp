@@ -224,6 +224,19 @@ class WindowTest : public QObject {
         QVERIFY(image.pixelColor(px(1000), px(1150) + 1) != ink);  // one pixel thick
     }
 
+    // Runs before anything else in this process appends: the very first entry may be empty.
+    void firstEntryMayBeEmpty() {
+        auto form = buildForm1(false);
+        toolkit::FormBoxes boxes(*form);
+        toolkit::raiseOnFailure(boxes.appendEntry("Combo1", 0, QString()));
+        toolkit::raiseOnFailure(boxes.appendEntry("Combo1", 0, QString()));
+        auto* box = find<QComboBox>(*form, QStringLiteral("Combo1(0)"));
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->itemText(0), QString());
+        QCOMPARE(box->itemText(1), QString());
+        QCOMPARE(box->currentText(), QStringLiteral("55"));
+    }
+
     void loadRunsOnceBeforeShow() {
         ShowRecorder recorder;
         qApp->installEventFilter(&recorder);

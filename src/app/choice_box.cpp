@@ -13,7 +13,8 @@ EntryTexts& EntryTexts::shared() {
 
 std::uint32_t EntryTexts::idOf(const QString& text) {
     // The load routine hands the same text to every row in turn.
-    if (text.constData() == last_.constData() && text.size() == last_.size()) return lastId_;
+    if (!texts_.isEmpty() && text.constData() == last_.constData() && text.size() == last_.size())
+        return lastId_;
     auto found = ids_.constFind(text);
     if (found == ids_.constEnd()) {
         found = ids_.insert(text, static_cast<std::uint32_t>(texts_.size()));
