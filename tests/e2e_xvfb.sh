@@ -61,18 +61,31 @@ check_ink "Line9 stops short" 344 502 paper
 check_ink "Line13" 1056 300 ink
 check_ink "no closing right line" 1271 300 paper
 
-# Focus: Combo1 of row 0 holds it; Tab moves it to Combo2 of row 0.
-box_crop() {  # shot array-left array-top width name
+# An edit field cropped out of a screenshot: SHOT LEFT TOP WIDTH NAME (frame pixels of the box).
+box_crop() {
     crop "$1" $((frame_x + $2 + 3)) $((frame_y + $3 + 3)) $(($4 - 22)) 16 "$5"
 }
-box_crop frame 136 53 49 combo1_focused
-box_crop frame 208 53 49 combo2_unfocused
+# A whole box with its frame, where the style marks the focus (the caret, which blinks, does
+# not decide anything here: the frame differs either way).
+whole_box() { crop "$1" $((frame_x + $2)) $((frame_y + $3)) "$4" 22 "$5"; }
+
+# Focus: Combo1 of row 0 holds it (its box looks unlike the equal, empty Combo2 beside it)...
+for _ in $(seq 20); do
+    shot focus
+    whole_box focus 136 53 49 combo1_focused
+    whole_box focus 208 53 49 combo2_unfocused
+    ! same combo1_focused combo2_unfocused && break
+    sleep 0.25
+done
+! same combo1_focused combo2_unfocused && pass "Combo1(0) shows the focus" ||
+    fail "no box shows the focus after the window got it"
+# ...and Tab moves it to Combo2 of row 0: the two boxes trade looks.
 xdotool key --window "$window" Tab
 sleep 0.5
 shot after_tab
-box_crop after_tab 136 53 49 combo1_after
-box_crop after_tab 208 53 49 combo2_after
-! same combo1_focused combo1_after && ! same combo2_unfocused combo2_after &&
+whole_box after_tab 136 53 49 combo1_after
+whole_box after_tab 208 53 49 combo2_after
+same combo1_after combo2_unfocused && ! same combo2_after combo2_unfocused &&
     pass "Tab moved the focus from Combo1(0) to Combo2(0)" || fail "Tab did not move the focus"
 
 # 92 more Tabs reach the process-time box of row 5, Combo3(5), at 277,187 in the frame.
