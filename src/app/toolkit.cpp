@@ -246,24 +246,15 @@ Status setEditText(QWidget* control, const QString& text) {
     return Status::success();
 }
 
-Status FormBoxes::box(std::string_view array, int row, QWidget** found) {
-    for (const Known& known : known_)
-        if (known.name == array) return known.array->member(row, found);
-    const ControlArray* named = nullptr;
-    if (Status status = form_.array(array, &named); !status.ok()) return status;
-    known_.push_back({std::string(array), named});
-    return named->member(row, found);
-}
-
 Status FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {
     QWidget* found = nullptr;
-    if (Status status = box(array, row, &found); !status.ok()) return status;
+    if (Status status = form_.member(array, row, &found); !status.ok()) return status;
     return toolkit::appendEntry(found, text);
 }
 
 Status FormBoxes::setEditText(std::string_view array, int row, const QString& text) {
     QWidget* found = nullptr;
-    if (Status status = box(array, row, &found); !status.ok()) return status;
+    if (Status status = form_.member(array, row, &found); !status.ok()) return status;
     return toolkit::setEditText(found, text);
 }
 

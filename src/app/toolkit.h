@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -137,6 +136,7 @@ class Form {
     std::unique_ptr<QWidget> window_;
     QWidget* client_ = nullptr;
     QWidget* frame_ = nullptr;
+    // Keyed, as arrayIndex_ is, by the description's own names, which outlive the form.
     std::vector<std::pair<std::string_view, QWidget*>> singles_;
     std::vector<ControlArray> arrays_;
     std::unordered_map<std::string_view, std::size_t> arrayIndex_;
@@ -163,16 +163,7 @@ class FormBoxes final : public BoxOperations {
     Status setEditText(std::string_view array, int row, const QString& text) override;
 
   private:
-    Status box(std::string_view array, int row, QWidget** found);
-
     const Form& form_;
-    // Arrays already found, most recent first: the load routine names the same few arrays
-    // 120,000 times, cycling through a handful of them.
-    struct Known {
-        std::string name;
-        const ControlArray* array;
-    };
-    std::vector<Known> known_;
 };
 
 using LoadHandler = std::function<void(Form&)>;
