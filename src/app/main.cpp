@@ -13,7 +13,9 @@ int main(int argc, char** argv) {
     guard.release();
     toolkit::prepareApplication();
     QIcon icon;
-    for (int size : {16, 32, 48, 256}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
+    // The sizes a window frame or task bar shows; the 256 px image is for launchers, which
+    // take it from the installed icon theme.
+    for (int size : {16, 32, 48}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     return toolkit::run(form1::description(), form1::load);
 }

@@ -269,6 +269,12 @@ void prepareApplication() {
     const QStringList song{QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    // The window's own font (the frame's caption) is SimSun too, at 9 pt: the caption is
+    // Chinese, so another family would only fall back to the same glyphs, and keep a second
+    // font file open for nothing.
+    QFont windowFont(QStringLiteral("宋体"));
+    windowFont.setPointSize(9);
+    QApplication::setFont(windowFont);
     QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
 }
