@@ -8,7 +8,9 @@
 #include <QWidget>
 #include <cmath>
 #include <memory>
+#include <type_traits>
 
+#include "box_stand_in.h"
 #include "form1.h"
 #include "toolkit.h"
 
@@ -41,9 +43,13 @@ inline QStringList entries(const QComboBox* box) {
     return list;
 }
 
+// A control by name. Asked for as a combo box, a box still standing in is made real first.
 template <typename T = QWidget>
 T* find(const toolkit::Form& form, const QString& name) {
-    return form.window()->findChild<T*>(name);
+    if constexpr (std::is_base_of_v<QComboBox, T>)
+        return qobject_cast<T*>(toolkit::realized(form.window()->findChild<QWidget*>(name)));
+    else
+        return form.window()->findChild<T*>(name);
 }
 
 }  // namespace testing_support

@@ -41,7 +41,10 @@ Qt::ItemFlags ChoiceListModel::flags(const QModelIndex& index) const {
 }
 
 void ChoiceListModel::append(const QString& text, bool observed) {
-    const std::uint32_t id = EntryTexts::shared().idOf(text);
+    append(EntryTexts::shared().idOf(text), observed);
+}
+
+void ChoiceListModel::append(std::uint32_t id, bool observed) {
     if (!observed) {
         entries_.push_back(id);
         return;
@@ -52,7 +55,8 @@ void ChoiceListModel::append(const QString& text, bool observed) {
     endInsertRows();
 }
 
-ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceListModel(this)) {
+ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
+    : QComboBox(parent), model_(new ChoiceListModel(this)) {
     setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
     // be removed below; one placeholder shared by all boxes spares making 272 of them.
@@ -66,6 +70,10 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent), model_(new ChoiceList
     // adds the typed text to the list.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    // Given to the model only now that it is in place: a model set with entries in it would
+    // have its first entry selected.
+    for (std::uint32_t id : entries) model_->append(id, false);
+    setEditText(text);
 }
 
 // An append leaves the edit text as it is. Until the box's list has a view nothing needs to

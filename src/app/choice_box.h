@@ -26,6 +26,9 @@ class EntryTexts {
     std::uint32_t lastId_ = 0;
 };
 
+// A box's list as the ids of its entries' texts, in the order they were appended.
+using EntryIds = std::vector<std::uint32_t>;
+
 // The list behind one box: appended at the end, never sorted.
 class ChoiceListModel final : public QAbstractListModel {
   public:
@@ -37,16 +40,18 @@ class ChoiceListModel final : public QAbstractListModel {
 
     // Appends; only an observed list tells its views.
     void append(const QString& text, bool observed);
+    void append(std::uint32_t id, bool observed);
 
   private:
-    std::vector<std::uint32_t> entries_;
+    EntryIds entries_;
 };
 
 class ChoiceBox final : public QComboBox {
     Q_OBJECT
 
   public:
-    explicit ChoiceBox(QWidget* parent);
+    // A box that already has a list and a text, as a stand-in hands them over.
+    explicit ChoiceBox(QWidget* parent, EntryIds entries = {}, const QString& text = {});
 
     void appendEntry(const QString& text);
     // The empty text leaves the box blank with no entry selected.

@@ -1,5 +1,6 @@
 #include "toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "box_stand_in.h"
 #include "choice_box.h"
 #include "version.h"
 
@@ -89,7 +91,23 @@ Status ControlArray::member(int row, QWidget** control) const {
     return Status::success();
 }
 
-Form::Form(const FormDescription& description) : window_(std::make_unique<QWidget>()) {
+// Screen readers see every box as it really is: once one is listening, no box stands in.
+class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
+  public:
+    explicit AccessibilityWatch(Form& form) : form_(form) {
+        QAccessible::installActivationObserver(this);
+    }
+    ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
+    void accessibilityActiveChanged(bool active) override {
+        if (active) form_.realizeBoxes();
+    }
+
+  private:
+    Form& form_;
+};
+
+Form::Form(const FormDescription& description)
+    : look_(std::make_unique<BoxLook>()), window_(std::make_unique<QWidget>()) {
     window_->setObjectName(qstr(description.window.name));
     window_->setWindowTitle(qstr(description.window.caption));
 
@@ -116,9 +134,17 @@ Form::Form(const FormDescription& description) : window_(std::make_unique<QWidge
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         QWidget::setTabOrder(focusOrder_[i - 1].second, focusOrder_[i].second);
     if (!focusOrder_.empty()) focusOrder_.front().second->setFocus();
+    accessibilityWatch_ = std::make_unique<AccessibilityWatch>(*this);
+    if (QAccessible::isActive()) realizeBoxes();
 }
 
 Form::~Form() = default;
+
+void Form::realizeBoxes() {
+    for (auto& [name, widget] : singles_) realized(widget);
+    for (ControlArray& array : arrays_)
+        for (QWidget* member : array.members_) realized(member);
+}
 
 void Form::buildFrame(const FrameSpec& spec) {
     auto* frame = new QGroupBox(qstr(spec.caption), client_);
@@ -152,9 +178,9 @@ void Form::buildControl(const ControlSpec& spec) {
             break;
         }
         case Kind::Box: {
-            auto* box = new ChoiceBox(frame_);
-            box->setEditText(qstr(spec.text));
-            widget = box;
+            auto* standIn = new BoxStandIn(frame_, *look_);
+            standIn->setEditText(qstr(spec.text));
+            widget = standIn;
             break;
         }
         case Kind::Shape:
@@ -174,14 +200,23 @@ void Form::buildControl(const ControlSpec& spec) {
         widget->setAccessibleDescription(spoken);
     }
 
+    std::function<QWidget**()> findPlace;
     if (spec.row == kNoRow) {
         singles_.emplace_back(spec.name, widget);
-        return;
+        findPlace = [this, index = singles_.size() - 1] { return &singles_[index].second; };
+    } else {
+        ControlArray& array = arrayFor(spec.name);
+        const auto row = static_cast<std::size_t>(spec.row);
+        if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
+        array.members_[row] = widget;
+        findPlace = [this, index = arrayIndex_.at(spec.name), row] {
+            return &arrays_[index].members_[row];
+        };
     }
-    ControlArray& array = arrayFor(spec.name);
-    if (array.members_.size() <= static_cast<std::size_t>(spec.row))
-        array.members_.resize(static_cast<std::size_t>(spec.row) + 1, nullptr);
-    array.members_[static_cast<std::size_t>(spec.row)] = widget;
+    auto* standIn = qobject_cast<BoxStandIn*>(widget);
+    if (!standIn) return;
+    // From now on the form finds the real box where the stand-in was.
+    standIn->setOnReplaced([findPlace](ChoiceBox* box) { *findPlace() = box; });
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
@@ -233,6 +268,10 @@ void Form::show() {
 }
 
 Status appendEntry(QWidget* control, const QString& text) {
+    if (auto* standIn = qobject_cast<BoxStandIn*>(control)) {
+        standIn->appendEntry(text);
+        return Status::success();
+    }
     auto* box = qobject_cast<ChoiceBox*>(control);
     if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
     box->appendEntry(text);
@@ -240,6 +279,10 @@ Status appendEntry(QWidget* control, const QString& text) {
 }
 
 Status setEditText(QWidget* control, const QString& text) {
+    if (auto* standIn = qobject_cast<BoxStandIn*>(control)) {
+        standIn->setEditText(text);
+        return Status::success();
+    }
     auto* box = qobject_cast<ChoiceBox*>(control);
     if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
     box->setEditText(text);

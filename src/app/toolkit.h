@@ -91,6 +91,7 @@ struct Status {
 void raiseOnFailure(const Status& status);
 
 class Form;
+class BoxLook;
 
 // A named set of like controls, one per function row.
 class ControlArray {
@@ -127,12 +128,20 @@ class Form {
     // Fits the window to the screen, centres it and shows it.
     void show();
 
+    // Makes every box that is still a stand-in real, as a screen reader needs them.
+    void realizeBoxes();
+
   private:
+    class AccessibilityWatch;
+
     void buildFrame(const FrameSpec& spec);
     void buildControl(const ControlSpec& spec);
     void buildLine(const LineSpec& spec);
     ControlArray& arrayFor(std::string_view name);
 
+    // Outlives the window: its stand-ins paint with it.
+    std::unique_ptr<BoxLook> look_;
+    std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
     std::unique_ptr<QWidget> window_;
     QWidget* client_ = nullptr;
     QWidget* frame_ = nullptr;
