@@ -85,7 +85,7 @@ void BoxStandIn::setEditText(const QString& text) {
     update();
 }
 
-ChoiceBox* BoxStandIn::realize() {
+ChoiceBox* BoxStandIn::realize(Qt::FocusReason focusReason) {
     if (box_) return box_;
     auto* box = new ChoiceBox(parentWidget(), std::move(entries_), text_);
     entries_ = {};
@@ -93,12 +93,17 @@ ChoiceBox* BoxStandIn::realize() {
     box->setObjectName(objectName());
     box->setFont(font());
     box->setGeometry(geometry());
+    // In the stand-in's place among its siblings too: a letter may overlap a box's edge.
+    box->stackUnder(this);
     box->setAccessibleName(accessibleName());
     box->setAccessibleDescription(accessibleDescription());
     QWidget::setTabOrder(this, box);
-    // The window's focus may rest here while the window is inactive; it moves to the box.
-    if (window()->focusWidget() == this) box->setFocus(Qt::OtherFocusReason);
+    // Shown before it takes the focus: a hidden widget would take it later for no reason, and
+    // a box tabbed into selects its text only when told it was tabbed into.
     if (isVisible()) box->show();
+    // The focus moves on to the box, or the window's focus if it rests here while the window
+    // is inactive.
+    if (window()->focusWidget() == this) box->setFocus(focusReason);
     setObjectName(QString());
     hide();
     deleteLater();
@@ -110,9 +115,7 @@ bool BoxStandIn::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn: {
             // The reason goes with the focus: a box tabbed into selects its text.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            ChoiceBox* box = realize();
-            box->setFocus(reason);
+            realize(static_cast<QFocusEvent*>(event)->reason());
             return true;
         }
         case QEvent::Enter:

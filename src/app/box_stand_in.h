@@ -71,8 +71,9 @@ class BoxStandIn final : public QWidget {
     void setOnReplaced(Replaced onReplaced) { onReplaced_ = std::move(onReplaced); }
 
     // The real box, made in this one's place on the first call: same name, place, font, list,
-    // text, focus position and accessible texts. This stand-in then hides and goes.
-    ChoiceBox* realize();
+    // text, focus position and accessible texts; a focus resting here moves on to it, for the
+    // reason given. This stand-in then hides and goes.
+    ChoiceBox* realize(Qt::FocusReason focusReason = Qt::OtherFocusReason);
 
   protected:
     bool event(QEvent* event) override;
