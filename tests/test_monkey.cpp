@@ -73,11 +73,15 @@ class MonkeyTest : public QObject {
         // The whole table on screen, however small the test screen is.
         form_->window()->resize(form_->clientArea()->size());
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+        // The lists every box must keep, read from a form of their own: the boxes of the form
+        // under test stay stand-ins until the stream itself reaches them.
+        const auto reference = buildForm1(true);
         for (int row = 0; row < kRows; ++row)
             for (int column = 1; column <= kColumns; ++column) {
-                auto* box = find<QComboBox>(*form_, member(qPrintable(boxArray(column)), row));
+                const QString name = member(qPrintable(boxArray(column)), row);
+                auto* box = find<QComboBox>(*reference, name);
                 QVERIFY(box);
-                boxes_ << box;
+                names_ << name;
                 lists_ << entries(box);
             }
         QString paste;
@@ -90,13 +94,14 @@ class MonkeyTest : public QObject {
     void randomStream() {
         for (int i = 0; i < 20000; ++i) randomEvent();
         closePopups();
-        for (int i = 0; i < boxes_.size(); ++i)
-            QVERIFY2(entries(boxes_[i]) == lists_[i],
-                     qPrintable(boxes_[i]->objectName() + " changed its list, " + where()));
+        const QList<QComboBox*>& all = boxes();
+        for (int i = 0; i < all.size(); ++i)
+            QVERIFY2(entries(all[i]) == lists_[i],
+                     qPrintable(all[i]->objectName() + " changed its list, " + where()));
         for (int row = 0; row < kRows; ++row) {
             int count = 0;
             for (int column = 0; column < kColumns; ++column)
-                count += boxes_[row * kColumns + column]->count();
+                count += all[row * kColumns + column]->count();
             QVERIFY2(count == 3532 + 2, qPrintable(where()));
         }
         checkIndicators();
@@ -110,11 +115,12 @@ class MonkeyTest : public QObject {
     }
 
     void typingStream() {
+        const QList<QComboBox*>& all = boxes();
         QStringList shown;
-        for (QComboBox* box : boxes_) shown << box->currentText();
+        for (QComboBox* box : all) shown << box->currentText();
         for (int i = 0; i < 3000; ++i) {
-            const int index = int(random_.bounded(boxes_.size()));
-            QComboBox* box = boxes_[index];
+            const int index = int(random_.bounded(all.size()));
+            QComboBox* box = all[index];
             clickInto(box);
             QVERIFY2(form_->window()->focusWidget() == box,
                      qPrintable("a click did not focus " + box->objectName() + ", " + where()));
@@ -138,11 +144,11 @@ class MonkeyTest : public QObject {
                      qPrintable(box->objectName() + " shows other than typed, " + where()));
         }
         QTest::keyClick(form_->window()->focusWidget(), Qt::Key_Tab);
-        for (int i = 0; i < boxes_.size(); ++i)
-            QVERIFY2(boxes_[i]->currentText() == shown[i],
-                     qPrintable(boxes_[i]->objectName() + " lost its text, " + where()));
-        for (int i = 0; i < boxes_.size(); ++i)
-            QVERIFY2(entries(boxes_[i]) == lists_[i], qPrintable(where()));
+        for (int i = 0; i < all.size(); ++i)
+            QVERIFY2(all[i]->currentText() == shown[i],
+                     qPrintable(all[i]->objectName() + " lost its text, " + where()));
+        for (int i = 0; i < all.size(); ++i)
+            QVERIFY2(entries(all[i]) == lists_[i], qPrintable(where()));
     }
 
   private:
@@ -155,10 +161,17 @@ class MonkeyTest : public QObject {
         return list.at(int(random_.bounded(list.size())));
     }
 
+    // Every box, made real where it is still a stand-in.
+    const QList<QComboBox*>& boxes() {
+        if (boxes_.isEmpty())
+            for (const QString& name : names_) boxes_ << find<QComboBox>(*form_, name);
+        return boxes_;
+    }
+
     QPoint randomPoint() {
         QWidget* client = form_->clientArea();
-        if (random_.bounded(2)) {  // on a box
-            QComboBox* box = pick(boxes_);
+        if (random_.bounded(2)) {  // on a box, real or not yet
+            QWidget* box = find(*form_, pick(names_));
             const QPoint inside(int(random_.bounded(box->width())),
                                 int(random_.bounded(box->height())));
             return box->mapTo(form_->window(), inside);
@@ -252,6 +265,7 @@ class MonkeyTest : public QObject {
     quint32 seed_ = 0;
     QRandomGenerator random_;
     std::unique_ptr<toolkit::Form> form_;
+    QStringList names_;
     QList<QComboBox*> boxes_;
     QList<QStringList> lists_;
     QString longText_;
