@@ -139,6 +139,21 @@ same typed25 picked25 && pass "typed 25 stays 25" || fail "typed 25 does not loo
 value=$(pixel colours $((frame_x + 416 + 8)) $((frame_y + 213 + 8)))
 [ "$value" = FF0000 ] && pass "Shape1(6) is red" || fail "Shape1(6) is $value"
 
+# The mouse: a click into Combo3(10), which nothing has reached yet, at 277,320 in the frame,
+# then "1.05S" typed and the box left; the pointer moves off so that nothing is hovered.
+xdotool mousemove --window "$window" $((frame_x + 277 + 20)) $((frame_y + 320 + 11))
+sleep 0.3
+xdotool click 1
+sleep 0.3
+xdotool type --window "$window" --delay 20 '1.05S'
+xdotool key --window "$window" Tab
+xdotool mousemove --window "$window" 5 5
+sleep 0.5
+shot clicked
+box_crop clicked 277 320 65 combo3_10_clicked
+same combo3_5_picked combo3_10_clicked && pass "clicked into Combo3(10) and typed 1.05S there" ||
+    fail "a click and 1.05S typed did not show in Combo3(10)"
+
 # Closing the window ends the program at once with status 0.
 "$close_window" "$window"
 status=0
