@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QStyleFactory>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -77,6 +78,23 @@ class BoxStandInTest : public QObject {
         QVERIFY(box);
         QCOMPARE(box->currentText(), text);
         QCOMPARE(form_->window()->grab(area).toImage(), before);
+    }
+
+    // The picture follows the style the program is drawn in, also when it changes while the
+    // program runs (as a desktop's theme may change it).
+    void realizingChangesNoPixelAfterAStyleChange() {
+        const QString original = QApplication::style()->name();
+        BoxStandIn* standIn = standInFor(QStringLiteral("Combo3(8)"));
+        QVERIFY(standIn);
+        form_->window()->grab();  // pictures in the original style
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        const QRect area(standIn->mapTo(form_->window(), QPoint(-3, -3)),
+                         standIn->size() + QSize(6, 6));
+        const QImage before = form_->window()->grab(area).toImage();
+        QVERIFY(toolkit::realized(standIn));
+        const QImage after = form_->window()->grab(area).toImage();
+        QApplication::setStyle(QStyleFactory::create(original));
+        QCOMPARE(after, before);
     }
 
     void realBoxTakesOverTheStandIn() {

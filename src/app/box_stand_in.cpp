@@ -28,6 +28,7 @@ void BoxLook::paint(QPainter& painter, const QWidget& standIn, const QString& te
     const QPalette& colours = standIn.palette();
     const Picture wanted{standIn.size(),
                          painter.device()->devicePixelRatio(),
+                         standIn.style(),
                          colours.cacheKey(),
                          colours.currentColorGroup(),
                          standIn.font().key(),
@@ -46,6 +47,7 @@ void BoxLook::paint(QPainter& painter, const QWidget& standIn, const QString& te
 
 QPixmap BoxLook::render(const QWidget& standIn, const QString& text, qreal devicePixelRatio) {
     ChoiceBox& model = modelOfSize(standIn.size());
+    if (model.style() != standIn.style()) model.setStyle(standIn.style());
     if (model.font() != standIn.font()) model.setFont(standIn.font());
     model.setEditText(text);
     // A widget never shown paints in the active colours, so the model is given the colours of
@@ -127,6 +129,9 @@ bool BoxStandIn::event(QEvent* event) {
             // The drop goes to the box's edit field, which decides on the next move.
             static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
             return true;
+        case QEvent::StyleChange:
+            look_.forgetPictures();
+            return QWidget::event(event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:

@@ -15,6 +15,7 @@
 #include "choice_box.h"
 
 class QPainter;
+class QStyle;
 
 namespace toolkit {
 
@@ -29,11 +30,14 @@ class BoxLook {
     BoxLook& operator=(const BoxLook&) = delete;
 
     void paint(QPainter& painter, const QWidget& standIn, const QString& text);
+    // A style may go and another take its address: pictures are not kept across a change.
+    void forgetPictures() { pictures_.clear(); }
 
   private:
     struct Picture {
         QSize size;
         qreal devicePixelRatio;
+        const QStyle* style;
         qint64 palette;
         QPalette::ColorGroup group;
         QString font;
@@ -41,8 +45,8 @@ class BoxLook {
         QPixmap pixmap;
         bool sameAs(const Picture& other) const {
             return size == other.size && devicePixelRatio == other.devicePixelRatio &&
-                   palette == other.palette && group == other.group && font == other.font &&
-                   text == other.text;
+                   style == other.style && palette == other.palette && group == other.group &&
+                   font == other.font && text == other.text;
         }
     };
     // A table has a handful of box sizes and texts; should a run ever see more, the pictures
