@@ -200,23 +200,24 @@ void Form::buildControl(const ControlSpec& spec) {
         widget->setAccessibleDescription(spoken);
     }
 
-    std::function<QWidget**()> findPlace;
+    auto* standIn = qobject_cast<BoxStandIn*>(widget);
     if (spec.row == kNoRow) {
         singles_.emplace_back(spec.name, widget);
-        findPlace = [this, index = singles_.size() - 1] { return &singles_[index].second; };
-    } else {
-        ControlArray& array = arrayFor(spec.name);
-        const auto row = static_cast<std::size_t>(spec.row);
-        if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
-        array.members_[row] = widget;
-        findPlace = [this, index = arrayIndex_.at(spec.name), row] {
-            return &arrays_[index].members_[row];
-        };
+        // From now on the form finds the real box where the stand-in was.
+        if (standIn)
+            standIn->setOnReplaced([this, index = singles_.size() - 1](ChoiceBox* box) {
+                singles_[index].second = box;
+            });
+        return;
     }
-    auto* standIn = qobject_cast<BoxStandIn*>(widget);
-    if (!standIn) return;
-    // From now on the form finds the real box where the stand-in was.
-    standIn->setOnReplaced([findPlace](ChoiceBox* box) { *findPlace() = box; });
+    ControlArray& array = arrayFor(spec.name);
+    const auto row = static_cast<std::size_t>(spec.row);
+    if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
+    array.members_[row] = widget;
+    if (standIn)
+        standIn->setOnReplaced([this, index = arrayIndex_.at(spec.name), row](ChoiceBox* box) {
+            arrays_[index].members_[row] = box;
+        });
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
