@@ -70,8 +70,7 @@ class BoxStandInTest : public QObject {
         QVERIFY(toolkit::setEditText(standIn, text).ok());
         if (!active) activateAnotherWindow();
         QCOMPARE(form_->window()->isActiveWindow(), active);
-        const QRect area(standIn->mapTo(form_->window(), QPoint(-3, -3)),
-                         standIn->size() + QSize(6, 6));
+        const QRect area = areaAround(standIn);
         const QImage before = form_->window()->grab(area).toImage();
 
         auto* box = qobject_cast<QComboBox*>(toolkit::realized(standIn));
@@ -88,8 +87,7 @@ class BoxStandInTest : public QObject {
         QVERIFY(standIn);
         form_->window()->grab();  // pictures in the original style
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-        const QRect area(standIn->mapTo(form_->window(), QPoint(-3, -3)),
-                         standIn->size() + QSize(6, 6));
+        const QRect area = areaAround(standIn);
         const QImage before = form_->window()->grab(area).toImage();
         QVERIFY(toolkit::realized(standIn));
         const QImage after = form_->window()->grab(area).toImage();
@@ -261,6 +259,11 @@ class BoxStandInTest : public QObject {
     }
 
   private:
+    // A box and a little of the window around it, in window pixels.
+    QRect areaAround(const QWidget* box) const {
+        return {box->mapTo(form_->window(), QPoint(-3, -3)), box->size() + QSize(6, 6)};
+    }
+
     BoxStandIn* standInFor(const QString& name) const {
         return form_->window()->findChild<BoxStandIn*>(name);
     }

@@ -268,26 +268,29 @@ void Form::show() {
     window_->show();
 }
 
-Status appendEntry(QWidget* control, const QString& text) {
+namespace {
+
+// Runs a box operation on a box, real or still standing in; both take the same operations.
+template <typename Operation>
+Status onBox(QWidget* control, Operation operation) {
     if (auto* standIn = qobject_cast<BoxStandIn*>(control)) {
-        standIn->appendEntry(text);
-        return Status::success();
+        operation(*standIn);
+    } else if (auto* box = qobject_cast<ChoiceBox*>(control)) {
+        operation(*box);
+    } else {
+        return {QStringLiteral("%1 is not a box").arg(control->objectName())};
     }
-    auto* box = qobject_cast<ChoiceBox*>(control);
-    if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
-    box->appendEntry(text);
     return Status::success();
 }
 
+}  // namespace
+
+Status appendEntry(QWidget* control, const QString& text) {
+    return onBox(control, [&](auto& box) { box.appendEntry(text); });
+}
+
 Status setEditText(QWidget* control, const QString& text) {
-    if (auto* standIn = qobject_cast<BoxStandIn*>(control)) {
-        standIn->setEditText(text);
-        return Status::success();
-    }
-    auto* box = qobject_cast<ChoiceBox*>(control);
-    if (!box) return {QStringLiteral("%1 is not a box").arg(control->objectName())};
-    box->setEditText(text);
-    return Status::success();
+    return onBox(control, [&](auto& box) { box.setEditText(text); });
 }
 
 Status FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {

@@ -12,8 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-class QComboBox;
-
 namespace toolkit {
 
 // Every position and size of the window description is in twips (1/1440 inch).
