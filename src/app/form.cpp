@@ -1,28 +1,21 @@
-#include "toolkit.h"
+#include "form.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
-#include <cstdio>
 
 #include "box_stand_in.h"
-#include "choice_box.h"
-#include "version.h"
+#include "qt_text.h"
+#include "table_widgets.h"
 
 namespace toolkit {
 namespace {
-
-QString qstr(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect pixelRect(Twips left, Twips top, Twips width, Twips height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
@@ -35,31 +28,6 @@ QFont fontFor(Font font) {
     song.setWeight(QFont::Normal);
     return song;
 }
-
-// A filled red circle inscribed in its square, without an outline.
-class StateIndicator final : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 0, 0));
-        painter.drawEllipse(rect());
-    }
-};
-
-// One pixel wide, in the window's foreground colour.
-class GridLine final : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), palette().color(QPalette::WindowText));
-    }
-};
 
 // The pixels a GDI-style line covers along one axis: the start, not the end.
 std::pair<int, int> coveredSpan(int from, int to) {
@@ -78,10 +46,6 @@ void passive(QWidget* widget) {
 }
 
 }  // namespace
-
-void raiseOnFailure(const Status& status) {
-    if (!status.ok()) throw RuntimeError(status.error.toStdString());
-}
 
 Status ControlArray::member(int row, QWidget** control) const {
     if (row < 0 || row >= size())
@@ -266,79 +230,6 @@ void Form::show() {
     window_->move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
                                                (available.height() - outer.height()) / 2));
     window_->show();
-}
-
-namespace {
-
-// Runs a box operation on a box, real or still standing in; both take the same operations.
-template <typename Operation>
-Status onBox(QWidget* control, Operation operation) {
-    if (auto* standIn = qobject_cast<BoxStandIn*>(control)) {
-        operation(*standIn);
-    } else if (auto* box = qobject_cast<ChoiceBox*>(control)) {
-        operation(*box);
-    } else {
-        return {QStringLiteral("%1 is not a box").arg(control->objectName())};
-    }
-    return Status::success();
-}
-
-}  // namespace
-
-Status appendEntry(QWidget* control, const QString& text) {
-    return onBox(control, [&](auto& box) { box.appendEntry(text); });
-}
-
-Status setEditText(QWidget* control, const QString& text) {
-    return onBox(control, [&](auto& box) { box.setEditText(text); });
-}
-
-Status FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {
-    QWidget* found = nullptr;
-    if (Status status = form_.member(array, row, &found); !status.ok()) return status;
-    return toolkit::appendEntry(found, text);
-}
-
-Status FormBoxes::setEditText(std::string_view array, int row, const QString& text) {
-    QWidget* found = nullptr;
-    if (Status status = form_.member(array, row, &found); !status.ok()) return status;
-    return toolkit::setEditText(found, text);
-}
-
-void reportToUser(const QString& error) {
-    std::fprintf(stderr, "%s: run-time error: %s\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(error));
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error);
-}
-
-void prepareApplication() {
-    // The table is laid out for SimSun's metrics; AR PL UMing CN has the same ones.
-    const QStringList song{QStringLiteral("AR PL UMing CN")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    // The window's own font (the frame's caption) is SimSun too, at 9 pt: the caption is
-    // Chinese, so another family would only fall back to the same glyphs, and keep a second
-    // font file open for nothing.
-    QFont windowFont(QStringLiteral("宋体"));
-    windowFont.setPointSize(9);
-    QApplication::setFont(windowFont);
-    QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
-}
-
-int run(const FormDescription& description, const LoadHandler& onLoad,
-        const ErrorReporter& report) {
-    std::unique_ptr<Form> form;
-    try {
-        form = std::make_unique<Form>(description);
-        onLoad(*form);
-    } catch (const std::exception& error) {
-        form.reset();
-        report(QString::fromUtf8(error.what()));
-        return kRuntimeErrorExitStatus;
-    }
-    form->show();
-    return QApplication::exec();
 }
 
 }  // namespace toolkit

@@ -1,0 +1,78 @@
+// The built window: the description becomes widgets here, and controls are found by name and
+// row.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "errors.h"
+#include "form_description.h"
+
+namespace toolkit {
+
+class Form;
+class BoxLook;
+
+// A named set of like controls, one per function row.
+class ControlArray {
+  public:
+    QString name() const { return name_; }
+    int size() const { return static_cast<int>(members_.size()); }
+    // Reports failure when the row is out of range.
+    Status member(int row, QWidget** control) const;
+
+  private:
+    friend class Form;
+    QString name_;
+    std::vector<QWidget*> members_;
+};
+
+// The built window: owns every control; finds them by name.
+class Form {
+  public:
+    explicit Form(const FormDescription& description);
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    QWidget* window() const { return window_.get(); }
+    QWidget* clientArea() const { return client_; }
+
+    // A control that is not a member of an array (Frame1, Label1, Line9...).
+    Status control(std::string_view name, QWidget** found) const;
+    // A control array by name (Combo1, Label2, Shape3...).
+    Status array(std::string_view name, const ControlArray** found) const;
+    // Both lookups at once: one member of a named array.
+    Status member(std::string_view arrayName, int row, QWidget** found) const;
+
+    // Fits the window to the screen, centres it and shows it.
+    void show();
+
+    // Makes every box that is still a stand-in real, as a screen reader needs them.
+    void realizeBoxes();
+
+  private:
+    class AccessibilityWatch;
+
+    void buildFrame(const FrameSpec& spec);
+    void buildControl(const ControlSpec& spec);
+    void buildLine(const LineSpec& spec);
+    ControlArray& arrayFor(std::string_view name);
+
+    // Outlives the window: its stand-ins paint with it.
+    std::unique_ptr<BoxLook> look_;
+    std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
+    std::unique_ptr<QWidget> window_;
+    QWidget* client_ = nullptr;
+    QWidget* frame_ = nullptr;
+    // Keyed, as arrayIndex_ is, by the description's own names, which outlive the form.
+    std::vector<std::pair<std::string_view, QWidget*>> singles_;
+    std::vector<ControlArray> arrays_;
+    std::unordered_map<std::string_view, std::size_t> arrayIndex_;
+    std::vector<std::pair<int, QWidget*>> focusOrder_;
+};
+
+}  // namespace toolkit

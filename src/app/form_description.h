@@ -1,0 +1,68 @@
+// The window described as data: every control with its name, kind, place, size, text, font and
+// focus position, in twips.
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace toolkit {
+
+// Every position and size of the window description is in twips (1/1440 inch).
+using Twips = int;
+
+// The one place where twips become pixels: 15 twips a pixel at 96 dpi, rounded to the nearest
+// pixel. Qt's high-DPI scaling takes it from there on denser screens.
+constexpr int toPixels(Twips twips) {
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+
+inline constexpr int kNoRow = -1;
+inline constexpr int kNoFocus = -1;
+
+enum class Kind { Label, Box, Shape };
+
+// The fonts of the window: the window's default, or "宋体" at one of two sizes.
+enum class Font { WindowDefault, Song10_5, Song12 };
+
+// One control: a label, a box or a state indicator, placed in frame coordinates.
+struct ControlSpec {
+    Kind kind;
+    std::string_view name;  // a control array's name when row != kNoRow
+    int row;
+    Twips left, top, width, height;
+    std::string_view text;  // caption of a label, initial text of a box
+    Font font;
+    int tabIndex;  // position in the focus order, or kNoFocus
+    // What a screen reader says of the control: its row's caption and its column.
+    std::string_view accessibleRow{};
+    std::string_view accessibleColumn{};
+};
+
+// A straight line in the default pen, from (x1, y1) to (x2, y2). Like a GDI line, the start
+// point is drawn and the end point is not.
+struct LineSpec {
+    std::string_view name;
+    Twips x1, y1, x2, y2;
+};
+
+struct WindowSpec {
+    std::string_view name;
+    std::string_view caption;
+    Twips clientWidth, clientHeight;
+};
+
+struct FrameSpec {
+    std::string_view name;
+    std::string_view caption;
+    Twips left, top, width, height;
+};
+
+struct FormDescription {
+    WindowSpec window;
+    FrameSpec frame;
+    std::vector<std::span<const ControlSpec>> controls;
+    std::vector<std::span<const LineSpec>> lines;
+};
+
+}  // namespace toolkit

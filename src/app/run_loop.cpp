@@ -1,0 +1,49 @@
+#include "run_loop.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <cstdio>
+#include <memory>
+
+#include "version.h"
+
+namespace toolkit {
+
+void reportToUser(const QString& error) {
+    std::fprintf(stderr, "%s: run-time error: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(error));
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error);
+}
+
+void prepareApplication() {
+    // The table is laid out for SimSun's metrics; AR PL UMing CN has the same ones.
+    const QStringList song{QStringLiteral("AR PL UMing CN")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    // The window's own font (the frame's caption) is SimSun too, at 9 pt: the caption is
+    // Chinese, so another family would only fall back to the same glyphs, and keep a second
+    // font file open for nothing.
+    QFont windowFont(QStringLiteral("宋体"));
+    windowFont.setPointSize(9);
+    QApplication::setFont(windowFont);
+    QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
+}
+
+int run(const FormDescription& description, const LoadHandler& onLoad,
+        const ErrorReporter& report) {
+    std::unique_ptr<Form> form;
+    try {
+        form = std::make_unique<Form>(description);
+        onLoad(*form);
+    } catch (const std::exception& error) {
+        form.reset();
+        report(QString::fromUtf8(error.what()));
+        return kRuntimeErrorExitStatus;
+    }
+    form->show();
+    return QApplication::exec();
+}
+
+}  // namespace toolkit

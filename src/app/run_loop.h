@@ -1,0 +1,29 @@
+// The program's run: build the window, raise its load event, show it, run the event loop, and
+// report a run-time error to the user.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "form.h"
+#include "form_description.h"
+
+namespace toolkit {
+
+using LoadHandler = std::function<void(Form&)>;
+using ErrorReporter = std::function<void(const QString&)>;
+
+// Reports a run-time error: the same line on stderr and in a message box.
+void reportToUser(const QString& error);
+
+// Font substitutions and application identity; call once after QApplication exists.
+void prepareApplication();
+
+// Builds the window, raises its load event once, shows it and runs the event loop. A run-time
+// error before the window is shown is reported and ends the run with exit status 2.
+int run(const FormDescription& description, const LoadHandler& onLoad,
+        const ErrorReporter& report = reportToUser);
+
+inline constexpr int kRuntimeErrorExitStatus = 2;
+
+}  // namespace toolkit
