@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the program in a real X server.
 # start_xvfb WORK-DIR: starts Xvfb at 96 dpi on a free display, sets DISPLAY and xvfb (its pid),
-# and clears what would send Qt elsewhere.
+# gives what runs there a runtime folder of its own in WORK-DIR, and clears what would send Qt
+# elsewhere.
 start_xvfb() {
     rm -f "$1/display"
     exec 5>"$1/display"
@@ -9,6 +10,8 @@ start_xvfb() {
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
     exec 5>&-
     export DISPLAY=":$(cat "$1/display")"
+    export XDG_RUNTIME_DIR="$1/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 }
 

@@ -15,8 +15,6 @@ pass() { echo "ok: $*"; }
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 "$program" >"$work/out.log" 2>&1 &
 app=$!

@@ -32,8 +32,6 @@ ended_within() {
 }
 
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_server
 
 # No CJK font at all: an empty fontconfig configuration.
@@ -109,6 +107,7 @@ inet=$(grep -E 'socket\((AF_INET|AF_INET6|PF_INET)' "$work/trace" || true)
 display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
 bus_socket=${DBUS_SESSION_BUS_ADDRESS:-}
 bus_socket=${bus_socket#unix:path=}
+bus_socket=${bus_socket#unix:abstract=}
 bus_socket=${bus_socket%%,*}
 other=$(grep -E 'connect\(' "$work/trace" | grep -o 'sun_path=@\?"[^"]*"' | sed 's/sun_path=@\?//' |
     tr -d '"' | sort -u | grep -v -x -F -e "$display_socket" -e "${bus_socket:-/nonexistent}" \
