@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds into build/.
+# Configures and builds into build/: the program with its tests and benchmarks, or with
+# --program-only the program alone, which needs no test tool.
+# Usage: build.sh [--program-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+testing=ON
+[ "${1:-}" = --program-only ] && testing=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" >/dev/null
 cmake --build build -j "$(nproc)"

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, as root or through sudo.
-# Usage: install-deps.sh build|test
+# Usage: install-deps.sh build|package|test|clean-root
+#   build:   what building and opening the program needs
+#   package: that, and what building the Debian package needs
+#   test:    that, and every tool a test or benchmark uses
+#   clean-root: what scripts/check-fresh.sh needs on the host
 set -euo pipefail
 
-packages=(g++ make cmake qt6-base-dev fonts-arphic-uming libbenchmark-dev)
-if [ "${1:-build}" = test ]; then
-    packages+=(xvfb xauth xdotool x11-utils imagemagick libx11-dev time
-        binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev strace)
-fi
+build=(g++ make cmake qt6-base-dev fonts-arphic-uming)
+# cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
+package=(file dpkg-dev)
+test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
+    dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream)
+clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
+
+case "${1:-}" in
+    build) packages=("${build[@]}") ;;
+    package) packages=("${build[@]}" "${package[@]}") ;;
+    test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
+    clean-root) packages=("${clean_root[@]}") ;;
+    *) echo "usage: $0 build|package|test|clean-root" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -20,5 +33,7 @@ echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt may be at work on the same machine: wait for it rather than fail.
+apt=(apt-get -o DPkg::Lock::Timeout=900 -qq)
+"${as_root[@]}" "${apt[@]}" update
+"${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

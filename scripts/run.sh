@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian 12 machine, builds, and opens the settings window.
+# Sets up a fresh Debian 12 machine, builds the program, and opens the settings window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh build
-scripts/build.sh
+scripts/build.sh --program-only
 exec build/doorplate-settings
