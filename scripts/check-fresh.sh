@@ -38,6 +38,10 @@ cleanup() {
     for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
         umount -R "${mounts[i]}" 2>/dev/null || umount -R -l "${mounts[i]}" 2>/dev/null || true
     done
+    # The steps' logs outlive the copy, for a look at what passed as well as what failed.
+    rm -rf "$cache/logs"
+    mkdir -p "$cache/logs"
+    cp "$work"/*.log "$cache/logs/" 2>/dev/null || true
     if grep -q " $work" /proc/mounts; then
         say "left $work in place: something is still mounted there"
         return
@@ -226,4 +230,4 @@ step "README run command" run_command
 step "README test command" test_command
 step "README Install" install_commands
 step "installed program" installed_program
-say "all steps passed in $SECONDS s"
+say "all steps passed in $SECONDS s (logs in $cache/logs)"
