@@ -43,7 +43,9 @@ app=$!
 window=$(wait_for_form1 || true)
 if [ -n "$window" ]; then
     pass "the installed program opened its window"
-    icon=$(xprop -id "$window" _NET_WM_ICON | head -c 200)
+    # Read whole: a pipe cut short would end this script with xprop's SIGPIPE.
+    icon=$(xprop -id "$window" _NET_WM_ICON)
+    icon=${icon:0:200}
     [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] && pass "the window carries its icon" ||
         fail "the window has no icon: $icon"
     "$build/tests/close_window" "$window"
