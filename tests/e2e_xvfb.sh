@@ -7,7 +7,20 @@ set -euo pipefail
 program=$1
 close_window=$2
 work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
+# A step that fails outright (an X error in xdotool, say) still shows what the program said and
+# whether it was still running.
+finish() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
+        kill -0 "$app" 2>/dev/null && echo "the program was still running" ||
+            echo "the program had ended"
+        echo "program output:"
+        cat "$work/out.log"
+    fi
+    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
+}
+trap finish EXIT
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
