@@ -35,7 +35,7 @@ bool hasComboBox(const QWidget* box) {
 }
 
 // What decides a box's look besides its text, size, style and the window's activity.
-enum class Look { Plain, WindowStyleSheet, Disabled };
+enum class Look { Plain, WindowStyleSheet, Disabled, Palette, Font, DoubleRatio };
 
 const QString kWindowStyleSheet = QStringLiteral("QComboBox { background: yellow; color: blue; }");
 
@@ -74,9 +74,10 @@ class BoxTest : public QObject {
         QTest::addColumn<bool>("active");
         const QString texts[] = {QString(), QStringLiteral("255"),
                                  QStringLiteral("0123456789ABCDEFGHIJ")};
-        const std::pair<Look, const char*> looks[] = {{Look::Plain, "plain"},
-                                                      {Look::WindowStyleSheet, "style sheet"},
-                                                      {Look::Disabled, "disabled"}};
+        const std::pair<Look, const char*> looks[] = {
+            {Look::Plain, "plain"},       {Look::WindowStyleSheet, "style sheet"},
+            {Look::Disabled, "disabled"}, {Look::Palette, "dark palette"},
+            {Look::Font, "larger font"},  {Look::DoubleRatio, "pixel ratio 2"}};
         for (const auto& [look, lookName] : looks)
             for (int column = 1; column <= kColumns; ++column)
                 for (const QString& text : texts)
@@ -95,20 +96,24 @@ class BoxTest : public QObject {
         QVERIFY(box);
         box->setEditText(text);
         const QRect area = areaAround(box);
-        const QImage plain = form_->window()->grab(area).toImage();
+        const qreal ratio = look == Look::DoubleRatio ? 2 : 1;
+        const QImage plain = grab(area, 1);
         if (look == Look::WindowStyleSheet) form_->window()->setStyleSheet(kWindowStyleSheet);
         if (look == Look::Disabled) box->setEnabled(false);
+        if (look == Look::Palette) box->setPalette(QPalette(QColor(40, 40, 48)));
+        if (look == Look::Font) box->setFont(QFont(QStringLiteral("宋体"), 14));
         if (!active) activateAnotherWindow();
         QCOMPARE(form_->window()->isActiveWindow(), active);
-        const QImage before = form_->window()->grab(area).toImage();
-        // The picture shows the look it is given: the sheet's colours, a disabled box's.
+        const QImage before = grab(area, ratio);
+        // The picture shows the look it is given.
         if (look == Look::WindowStyleSheet) QVERIFY(yellowPixels(before) > box->width());
-        if (look == Look::Disabled) QVERIFY(before != plain);
+        if (look == Look::Disabled || look == Look::Palette) QVERIFY(before != plain);
+        if (look == Look::Font && !text.isEmpty()) QVERIFY(before != plain);
 
         QComboBox& comboBox = box->comboBox();
         QCOMPARE(comboBox.currentText(), text);
         QCOMPARE(comboBox.isEnabled(), look != Look::Disabled);
-        QCOMPARE(form_->window()->grab(area).toImage(), before);
+        QCOMPARE(grab(area, ratio), before);
     }
 
     // The picture follows the style the program is drawn in, also when it changes while the
@@ -360,6 +365,14 @@ class BoxTest : public QObject {
         }
         QVERIFY(view->visualRect(list->index(expected.size() - 1, 0)).top() >
                 view->visualRect(list->index(expected.size() - 2, 0)).top());
+    }
+
+    // What the window shows of an area, drawn at a pixel ratio.
+    QImage grab(const QRect& area, qreal ratio) const {
+        QPixmap pixmap(area.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        form_->window()->render(&pixmap, QPoint(), QRegion(area));
+        return pixmap.toImage();
     }
 
     // A box and a little of the window around it, in window pixels.

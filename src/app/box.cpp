@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
@@ -208,7 +209,8 @@ BoxLookKey Box::lookKey(qreal devicePixelRatio) const {
 void Box::paintEvent(QPaintEvent*) {
     if (comboBox_) return;
     QPainter painter(this);
-    const BoxLookKey key = lookKey(painter.device()->devicePixelRatio());
+    // The device painted on, which is not this box when the window is rendered elsewhere.
+    const BoxLookKey key = lookKey(painter.paintEngine()->paintDevice()->devicePixelRatio());
     if (picture_.isNull() || !(key == pictureKey_)) {
         picture_ = look_.picture(*this, key);
         pictureKey_ = key;
