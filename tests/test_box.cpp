@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QStyleFactory>
 #include <QToolTip>
@@ -254,6 +255,17 @@ class BoxTest : public QObject {
         QCOMPARE(comboBox.view()->model()->rowCount(), comboBox.count());
         QVERIFY(comboBox.count() > 1);
         comboBox.hidePopup();
+    }
+
+    // A right click on a box never touched opens its edit field's own menu.
+    void rightClickOpensTheEditMenu() {
+        Box* box = untouchedBox(QStringLiteral("Combo5(4)"));
+        QVERIFY(box);
+        QTest::mouseClick(form_->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          box->mapTo(form_->window(), QPoint(4, box->height() / 2)));
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(QApplication::activePopupWidget()->parentWidget(), box->comboBox().lineEdit());
+        QApplication::activePopupWidget()->close();
     }
 
     // An unfocused box turns to its next entry under the wheel; so does one never touched.
