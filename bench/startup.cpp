@@ -61,8 +61,7 @@ std::vector<toolkit::ControlSpec> everythingButBoxes() {
 class PlainBoxes final : public toolkit::BoxOperations {
   public:
     PlainBoxes() : form_(description()) {
-        QWidget* frame = nullptr;
-        toolkit::raiseOnFailure(form_.control("Frame1", &frame));
+        QWidget* frame = &form_.control("Frame1");
         QFont song(QStringLiteral("宋体"));
         song.setPointSizeF(10.5);
         for (const toolkit::ControlSpec& spec : table::kRowEditors) {
@@ -78,13 +77,11 @@ class PlainBoxes final : public toolkit::BoxOperations {
             boxes_[spec.row][column(spec.name)] = box;
         }
     }
-    toolkit::Status appendEntry(std::string_view array, int row, const QString& text) override {
+    void appendEntry(std::string_view array, int row, const QString& text) override {
         boxes_[row][column(array)]->addItem(text);
-        return {};
     }
-    toolkit::Status setEditText(std::string_view array, int row, const QString& text) override {
+    void setEditText(std::string_view array, int row, const QString& text) override {
         boxes_[row][column(array)]->setEditText(text);
-        return {};
     }
 
   private:
@@ -121,11 +118,10 @@ void BM_PlainQtBaseline(benchmark::State& state) {
 class NoBoxes final : public toolkit::BoxOperations {
   public:
     qsizetype characters = 0;
-    toolkit::Status appendEntry(std::string_view, int, const QString& text) override {
+    void appendEntry(std::string_view, int, const QString& text) override {
         characters += text.size();
-        return {};
     }
-    toolkit::Status setEditText(std::string_view, int, const QString&) override { return {}; }
+    void setEditText(std::string_view, int, const QString&) override {}
 };
 
 void BM_FormatEntries(benchmark::State& state) {

@@ -1,6 +1,7 @@
 // Helpers shared by the widget tests: a built Form1, and the pixel rule the tests expect.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QString>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "box_stand_in.h"
 #include "form1.h"
 #include "toolkit.h"
 
@@ -43,13 +43,24 @@ inline QStringList entries(const QComboBox* box) {
     return list;
 }
 
-// A control by name. Asked for as a combo box, a box still standing in is made real first.
+// A control by name. Asked for as a combo box, a box answers with its combo box, which it makes
+// now if it has none yet.
 template <typename T = QWidget>
 T* find(const toolkit::Form& form, const QString& name) {
-    if constexpr (std::is_base_of_v<QComboBox, T>)
-        return qobject_cast<T*>(toolkit::realized(form.window()->findChild<QWidget*>(name)));
-    else
+    if constexpr (std::is_base_of_v<QComboBox, T>) {
+        auto* box = form.window()->findChild<toolkit::Box*>(name);
+        return box ? qobject_cast<T*>(&box->comboBox()) : nullptr;
+    } else {
         return form.window()->findChild<T*>(name);
+    }
+}
+
+// The control that holds the keyboard's focus: a box holds it in its combo box.
+inline QWidget* focusedControl() {
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* up = focus; up; up = up->parentWidget())
+        if (qobject_cast<toolkit::Box*>(up)) return up;
+    return focus;
 }
 
 }  // namespace testing_support

@@ -47,14 +47,12 @@ QStringList processTimes() {
 class RecordingBoxes final : public toolkit::BoxOperations {
   public:
     QStringList calls;
-    toolkit::Status appendEntry(std::string_view array, int row, const QString& text) override {
+    void appendEntry(std::string_view array, int row, const QString& text) override {
         calls << QStringLiteral("append %1 %2").arg(name(array, row), text);
-        return {};
     }
-    toolkit::Status setEditText(std::string_view array, int row, const QString& text) override {
+    void setEditText(std::string_view array, int row, const QString& text) override {
         calls << (text.isEmpty() ? QStringLiteral("clear %1").arg(name(array, row))
                                  : QStringLiteral("set %1 %2").arg(name(array, row), text));
-        return {};
     }
 
   private:
@@ -68,13 +66,12 @@ class FailingBoxes final : public toolkit::BoxOperations {
   public:
     explicit FailingBoxes(int failAt) : failAt_(failAt) {}
     int calls = 0;
-    toolkit::Status appendEntry(std::string_view, int, const QString&) override { return next(); }
-    toolkit::Status setEditText(std::string_view, int, const QString&) override { return next(); }
+    void appendEntry(std::string_view, int, const QString&) override { next(); }
+    void setEditText(std::string_view, int, const QString&) override { next(); }
 
   private:
-    toolkit::Status next() {
-        return ++calls == failAt_ ? toolkit::Status{QStringLiteral("box refused")}
-                                  : toolkit::Status{};
+    void next() {
+        if (++calls == failAt_) throw toolkit::RuntimeError(QStringLiteral("box refused"));
     }
     int failAt_;
 };
@@ -202,14 +199,14 @@ class ChoiceListsTest : public QObject {
         if (opened) QVERIFY(box->view());
         QSignalSpy inserted(box->model(), &QAbstractItemModel::rowsInserted);
         toolkit::FormBoxes boxes(*form);
-        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, QString()));  // an empty entry too
-        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "0"));
-        toolkit::raiseOnFailure(boxes.appendEntry("Combo7", 2, "1"));
+        boxes.appendEntry("Combo7", 2, QString());  // an empty entry too
+        boxes.appendEntry("Combo7", 2, "0");
+        boxes.appendEntry("Combo7", 2, "1");
         QCOMPARE(box->currentText(), QStringLiteral("255"));
         QCOMPARE(box->currentIndex(), -1);
         QCOMPARE(entries(box), QStringList({"", "0", "1"}));
         if (opened) QCOMPARE(inserted.size(), 3);  // an open list's view is kept up to date
-        toolkit::raiseOnFailure(boxes.setEditText("Combo7", 2, {}));
+        boxes.setEditText("Combo7", 2, {});
         QCOMPARE(box->currentText(), QString());
         QCOMPARE(box->currentIndex(), -1);
     }

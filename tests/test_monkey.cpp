@@ -74,7 +74,7 @@ class MonkeyTest : public QObject {
         form_->window()->resize(form_->clientArea()->size());
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
         // The lists every box must keep, read from a form of their own: the boxes of the form
-        // under test stay stand-ins until the stream itself reaches them.
+        // under test make their combo boxes only when the stream itself reaches them.
         const auto reference = buildForm1(true);
         for (int row = 0; row < kRows; ++row)
             for (int column = 1; column <= kColumns; ++column) {
@@ -161,7 +161,7 @@ class MonkeyTest : public QObject {
         return list.at(int(random_.bounded(list.size())));
     }
 
-    // Every box, made real where it is still a stand-in.
+    // Every box's combo box, made now where the stream did not reach the box.
     const QList<QComboBox*>& boxes() {
         if (boxes_.isEmpty())
             for (const QString& name : names_) boxes_ << find<QComboBox>(*form_, name);
@@ -170,7 +170,7 @@ class MonkeyTest : public QObject {
 
     QPoint randomPoint() {
         QWidget* client = form_->clientArea();
-        if (random_.bounded(2)) {  // on a box, real or not yet
+        if (random_.bounded(2)) {  // on a box, touched or not yet
             QWidget* box = find(*form_, pick(names_));
             const QPoint inside(int(random_.bounded(box->width())),
                                 int(random_.bounded(box->height())));

@@ -104,7 +104,7 @@ class RowEditorsTest : public QObject {
 
     // Runs first, before any test moves the focus.
     void firstFocusIsTheFirstBox() {
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Combo1(0)"));
+        QCOMPARE(focusedControl()->objectName(), QStringLiteral("Combo1(0)"));
     }
 
     void boxes_data() {
@@ -125,15 +125,18 @@ class RowEditorsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, initial);
+        QWidget* control = find(*unloaded_, name);
+        QVERIFY2(control, qPrintable(name));
+        QCOMPARE(control->geometry(), onScreen(twips));
+        // The box is its combo box, whole.
         auto* box = find<QComboBox>(*unloaded_, name);
-        QVERIFY2(box, qPrintable(name));
-        QCOMPARE(box->geometry(), onScreen(twips));
+        QCOMPARE(box->geometry(), QRect(QPoint(), control->size()));
         QVERIFY(box->isEditable());
         QCOMPARE(box->currentText(), initial);
         QCOMPARE(box->count(), 0);
         QCOMPARE(box->font().family(), QStringLiteral("宋体"));
         QCOMPARE(box->font().pointSizeF(), 10.5);
-        QCOMPARE(box->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(control->parentWidget()->objectName(), QStringLiteral("Frame1"));
     }
 
     void lettersAndIndicators_data() {
@@ -208,17 +211,17 @@ class RowEditorsTest : public QObject {
         const QStringList order = focusOrder();
         auto* first = find(*loaded_, order.first());
         first->setFocus();
-        QCOMPARE(QApplication::focusWidget(), first);
+        QVERIFY(first->hasFocus());
         QStringList forwards;
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            forwards << QApplication::focusWidget()->objectName();
+            forwards << focusedControl()->objectName();
         }
         QCOMPARE(forwards, order.mid(1) << order.first());
         QStringList backwards;
         for (int i = 0; i < order.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
-            backwards << QApplication::focusWidget()->objectName();
+            backwards << focusedControl()->objectName();
         }
         QStringList reversed(order.rbegin(), order.rend());
         QCOMPARE(backwards, reversed);
@@ -244,7 +247,7 @@ class RowEditorsTest : public QObject {
         QFETCH(QString, to);
         find(*loaded_, from)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QCOMPARE(focusedControl()->objectName(), to);
     }
 
     void typedTextStaysAsTyped_data() {

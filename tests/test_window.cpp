@@ -228,8 +228,8 @@ class WindowTest : public QObject {
     void firstEntryMayBeEmpty() {
         auto form = buildForm1(false);
         toolkit::FormBoxes boxes(*form);
-        toolkit::raiseOnFailure(boxes.appendEntry("Combo1", 0, QString()));
-        toolkit::raiseOnFailure(boxes.appendEntry("Combo1", 0, QString()));
+        boxes.appendEntry("Combo1", 0, QString());
+        boxes.appendEntry("Combo1", 0, QString());
         auto* box = find<QComboBox>(*form, QStringLiteral("Combo1(0)"));
         QCOMPARE(box->count(), 2);
         QCOMPARE(box->itemText(0), QString());
@@ -253,6 +253,63 @@ class WindowTest : public QObject {
         QCOMPARE(loads, 1);
         QVERIFY(!visibleAtLoad);
         QCOMPARE(recorder.events, QStringList({"load", "show"}));
+    }
+
+    void lookupsFindTheControl() {
+        QWidget* box = find(*form_, QStringLiteral("Combo3(5)"));
+        QCOMPARE(&form_->member("Combo3", 5), box);
+        QCOMPARE(static_cast<QWidget*>(&form_->box("Combo3", 5)), box);
+        QCOMPARE(form_->array("Combo3").size(), 17);
+        QCOMPARE(&form_->array("Label2").member(16), find(*form_, QStringLiteral("Label2(16)")));
+        QCOMPARE(&form_->control("Line9"), find(*form_, QStringLiteral("Line9")));
+    }
+
+    // A lookup that finds nothing raises, where it fails, the run-time error the user is shown.
+    void failedLookupRaises_data() {
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("control") << "control"
+                                 << "Line29" << 0 << "Control Line29 does not exist";
+        QTest::newRow("array") << "array"
+                               << "Combo17" << 0 << "Control array Combo17 does not exist";
+        QTest::newRow("member of no array")
+            << "member"
+            << "Combo0" << 0 << "Control array Combo0 does not exist";
+        QTest::newRow("row 17") << "member"
+                                << "Combo3" << 17
+                                << "Control array element 17 of Combo3 does not exist";
+        QTest::newRow("row -1") << "member"
+                                << "Label2" << -1
+                                << "Control array element -1 of Label2 does not exist";
+        QTest::newRow("not a box") << "box"
+                                   << "Shape1" << 4 << "Shape1(4) is not a box";
+        QTest::newRow("no such box")
+            << "box"
+            << "Combo16" << 17 << "Control array element 17 of Combo16 does not exist";
+    }
+
+    void failedLookupRaises() {
+        QFETCH(QString, lookup);
+        QFETCH(QString, name);
+        QFETCH(int, row);
+        QFETCH(QString, error);
+        const std::string key = name.toStdString();
+        QString raised;
+        try {
+            if (lookup == QLatin1String("control"))
+                form_->control(key);
+            else if (lookup == QLatin1String("array"))
+                form_->array(key);
+            else if (lookup == QLatin1String("member"))
+                form_->member(key, row);
+            else
+                form_->box(key, row);
+        } catch (const toolkit::RuntimeError& failure) {
+            raised = QString::fromUtf8(failure.what());
+        }
+        QCOMPARE(raised, error);
     }
 
     void failedLookupEndsTheRun_data() {
@@ -280,7 +337,7 @@ class WindowTest : public QObject {
             form1::description(),
             [&](toolkit::Form& form) {
                 toolkit::FormBoxes boxes(form);
-                toolkit::raiseOnFailure(boxes.appendEntry(name.toStdString(), row, "x"));
+                boxes.appendEntry(name.toStdString(), row, "x");
                 continuedAfterFailure = true;
             },
             [&](const QString& text) { reported << text; });
@@ -306,7 +363,7 @@ class WindowTest : public QObject {
         poll.start(10);
         const int status = toolkit::run(form1::description(), [](toolkit::Form& form) {
             toolkit::FormBoxes boxes(form);
-            toolkit::raiseOnFailure(boxes.setEditText("Combo17", 0, {}));
+            boxes.setEditText("Combo17", 0, {});
         });
         qApp->removeEventFilter(&recorder);
         QCOMPARE(status, toolkit::kRuntimeErrorExitStatus);

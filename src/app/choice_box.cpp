@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QMetaMethod>
 
 namespace toolkit {
 
@@ -55,14 +56,27 @@ void ChoiceListModel::append(std::uint32_t id, bool observed) {
     endInsertRows();
 }
 
+void ChoiceListModel::connectNotify(const QMetaMethod& signal) {
+    countInsertionListeners(signal);
+}
+
+void ChoiceListModel::disconnectNotify(const QMetaMethod& signal) {
+    countInsertionListeners(signal);
+}
+
+void ChoiceListModel::countInsertionListeners(const QMetaMethod& signal) {
+    // An invalid signal stands for all of them, as when a receiver's connections go at once.
+    if (signal.isValid() && signal != QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted))
+        return;
+    insertionListeners_ = receivers(SIGNAL(rowsInserted(QModelIndex, int, int)));
+}
+
 ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     : QComboBox(parent), model_(new ChoiceListModel(this)) {
     setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
     // be removed below; one placeholder shared by all boxes spares making 272 of them.
     static QCompleter* placeholder = new QCompleter(qApp);
-    // Made without a parent: setLineEdit adopts it, so the only other child widget a box ever
-    // gets is its popup.
     auto* edit = new QLineEdit;
     edit->setCompleter(placeholder);
     setLineEdit(edit);
@@ -74,14 +88,20 @@ ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     // have its first entry selected.
     for (std::uint32_t id : entries) model_->append(id, false);
     setEditText(text);
+    ownListeners_ = model_->insertionListeners();
+}
+
+bool ChoiceBox::listHasView() const {
+    return model_->insertionListeners() > ownListeners_;
 }
 
 // An append leaves the edit text as it is. Until the box's list has a view nothing needs to
 // hear of it; once it has one, the view is told, and QComboBox's habit of selecting the first
 // entry of a list that was empty is undone.
 void ChoiceBox::appendEntry(const QString& text) {
-    if (!listHasView_ || count() > 0) {
-        model_->append(text, listHasView_);
+    const bool observed = listHasView();
+    if (!observed || count() > 0) {
+        model_->append(text, observed);
         return;
     }
     const QString shown = lineEdit()->text();
@@ -100,18 +120,11 @@ void ChoiceBox::setEditText(const QString& text) {
 void ChoiceBox::changeEvent(QEvent* event) {
     // QComboBox makes its popup just to hand it the new font. A popup made later inherits the
     // box's font anyway, so until then the font is the box's own business.
-    if (event->type() == QEvent::FontChange && !listHasView_) {
+    if (event->type() == QEvent::FontChange && !listHasView()) {
         QWidget::changeEvent(event);
         return;
     }
     QComboBox::changeEvent(event);
-}
-
-void ChoiceBox::childEvent(QChildEvent* event) {
-    // The popup is made on first use, as a child: from then on its view follows the list.
-    if (event->added() && event->child()->isWidgetType() && event->child() != lineEdit())
-        listHasView_ = true;
-    QComboBox::childEvent(event);
 }
 
 }  // namespace toolkit

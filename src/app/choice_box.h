@@ -42,28 +42,42 @@ class ChoiceListModel final : public QAbstractListModel {
     void append(const QString& text, bool observed);
     void append(std::uint32_t id, bool observed);
 
+    // How many follow the list's insertions: its box, and any view of it.
+    int insertionListeners() const { return insertionListeners_; }
+
+  protected:
+    void connectNotify(const QMetaMethod& signal) override;
+    void disconnectNotify(const QMetaMethod& signal) override;
+
   private:
+    void countInsertionListeners(const QMetaMethod& signal);
+
     EntryIds entries_;
+    int insertionListeners_ = 0;
 };
 
 class ChoiceBox final : public QComboBox {
     Q_OBJECT
 
   public:
-    // A box that already has a list and a text, as a stand-in hands them over.
+    // A combo box that already has a list and a text, as its box hands them over.
     explicit ChoiceBox(QWidget* parent, EntryIds entries = {}, const QString& text = {});
 
     void appendEntry(const QString& text);
     // The empty text leaves the box blank with no entry selected.
     void setEditText(const QString& text);
 
+    // True once anyone besides the box itself follows its list: the popup's view, which is
+    // made on first use and connects to the list as every item view does, or any other view.
+    // Until then appends tell nobody.
+    bool listHasView() const;
+
   protected:
     void changeEvent(QEvent* event) override;
-    void childEvent(QChildEvent* event) override;
 
   private:
     ChoiceListModel* model_;
-    bool listHasView_ = false;
+    int ownListeners_ = 0;
 };
 
 }  // namespace toolkit

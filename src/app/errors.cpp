@@ -1,9 +1,15 @@
 #include "errors.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <cstdio>
+
 namespace toolkit {
 
-void raiseOnFailure(const Status& status) {
-    if (!status.ok()) throw RuntimeError(status.error.toStdString());
+void reportToUser(const QString& error) {
+    std::fprintf(stderr, "%s: run-time error: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(error));
+    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error);
 }
 
 }  // namespace toolkit

@@ -1,4 +1,4 @@
-// Failed control operations: how they are reported and what they become.
+// Failed control operations: what they become and how the user hears of them.
 #pragma once
 
 #include <QString>
@@ -6,21 +6,15 @@
 
 namespace toolkit {
 
-// A failed control operation: the program does not handle it; the layer reports it to the
-// user and ends the program.
+// A failed control operation: raised where the failure happens, never handled by the program;
+// the layer reports it to the user and ends the program.
 class RuntimeError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    explicit RuntimeError(const QString& error) : std::runtime_error(error.toStdString()) {}
 };
 
-// The outcome of a lookup or a box operation: empty error text means success.
-struct Status {
-    QString error;
-    bool ok() const { return error.isEmpty(); }
-    static Status success() { return {}; }
-};
-
-// Turns a reported failure into a run-time error.
-void raiseOnFailure(const Status& status);
+// Reports a run-time error: the same line on stderr and in a message box.
+void reportToUser(const QString& error);
 
 }  // namespace toolkit

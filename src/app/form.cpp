@@ -10,7 +10,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "box_stand_in.h"
+#include "box.h"
 #include "qt_text.h"
 #include "table_widgets.h"
 
@@ -47,15 +47,15 @@ void passive(QWidget* widget) {
 
 }  // namespace
 
-Status ControlArray::member(int row, QWidget** control) const {
+QWidget& ControlArray::member(int row) const {
     if (row < 0 || row >= size())
-        return {
-            QStringLiteral("Control array element %1 of %2 does not exist").arg(row).arg(name_)};
-    *control = members_[static_cast<std::size_t>(row)];
-    return Status::success();
+        throw RuntimeError(
+            QStringLiteral("Control array element %1 of %2 does not exist").arg(row).arg(name_));
+    return *members_[static_cast<std::size_t>(row)];
 }
 
-// Screen readers see every box as it really is: once one is listening, no box stands in.
+// Screen readers read the widgets themselves: once one is listening, every box has its combo
+// box.
 class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
   public:
     explicit AccessibilityWatch(Form& form) : form_(form) {
@@ -63,7 +63,7 @@ class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
     }
     ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override {
-        if (active) form_.realizeBoxes();
+        if (active) form_.makeComboBoxes();
     }
 
   private:
@@ -99,15 +99,13 @@ Form::Form(const FormDescription& description)
         QWidget::setTabOrder(focusOrder_[i - 1].second, focusOrder_[i].second);
     if (!focusOrder_.empty()) focusOrder_.front().second->setFocus();
     accessibilityWatch_ = std::make_unique<AccessibilityWatch>(*this);
-    if (QAccessible::isActive()) realizeBoxes();
+    if (QAccessible::isActive()) makeComboBoxes();
 }
 
 Form::~Form() = default;
 
-void Form::realizeBoxes() {
-    for (auto& [name, widget] : singles_) realized(widget);
-    for (ControlArray& array : arrays_)
-        for (QWidget* member : array.members_) realized(member);
+void Form::makeComboBoxes() {
+    for (Box* box : boxes_) box->comboBox();
 }
 
 void Form::buildFrame(const FrameSpec& spec) {
@@ -142,9 +140,10 @@ void Form::buildControl(const ControlSpec& spec) {
             break;
         }
         case Kind::Box: {
-            auto* standIn = new BoxStandIn(frame_, *look_);
-            standIn->setEditText(qstr(spec.text));
-            widget = standIn;
+            auto* box = new Box(frame_, *look_);
+            box->setEditText(qstr(spec.text));
+            boxes_.push_back(box);
+            widget = box;
             break;
         }
         case Kind::Shape:
@@ -164,24 +163,14 @@ void Form::buildControl(const ControlSpec& spec) {
         widget->setAccessibleDescription(spoken);
     }
 
-    auto* standIn = qobject_cast<BoxStandIn*>(widget);
     if (spec.row == kNoRow) {
         singles_.emplace_back(spec.name, widget);
-        // From now on the form finds the real box where the stand-in was.
-        if (standIn)
-            standIn->setOnReplaced([this, index = singles_.size() - 1](ChoiceBox* box) {
-                singles_[index].second = box;
-            });
         return;
     }
     ControlArray& array = arrayFor(spec.name);
     const auto row = static_cast<std::size_t>(spec.row);
     if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
     array.members_[row] = widget;
-    if (standIn)
-        standIn->setOnReplaced([this, index = arrayIndex_.at(spec.name), row](ChoiceBox* box) {
-            arrays_[index].members_[row] = box;
-        });
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
@@ -193,28 +182,28 @@ ControlArray& Form::arrayFor(std::string_view name) {
     return arrays_.back();
 }
 
-Status Form::control(std::string_view name, QWidget** found) const {
-    for (const auto& [controlName, widget] : singles_) {
-        if (controlName == name) {
-            *found = widget;
-            return Status::success();
-        }
-    }
-    return {QStringLiteral("Control %1 does not exist").arg(qstr(name))};
+QWidget& Form::control(std::string_view name) const {
+    for (const auto& [controlName, widget] : singles_)
+        if (controlName == name) return *widget;
+    throw RuntimeError(QStringLiteral("Control %1 does not exist").arg(qstr(name)));
 }
 
-Status Form::array(std::string_view name, const ControlArray** found) const {
+const ControlArray& Form::array(std::string_view name) const {
     const auto index = arrayIndex_.find(name);
     if (index == arrayIndex_.end())
-        return {QStringLiteral("Control array %1 does not exist").arg(qstr(name))};
-    *found = &arrays_[index->second];
-    return Status::success();
+        throw RuntimeError(QStringLiteral("Control array %1 does not exist").arg(qstr(name)));
+    return arrays_[index->second];
 }
 
-Status Form::member(std::string_view arrayName, int row, QWidget** found) const {
-    const ControlArray* controls = nullptr;
-    if (Status status = array(arrayName, &controls); !status.ok()) return status;
-    return controls->member(row, found);
+QWidget& Form::member(std::string_view arrayName, int row) const {
+    return array(arrayName).member(row);
+}
+
+Box& Form::box(std::string_view arrayName, int row) const {
+    QWidget& control = member(arrayName, row);
+    auto* box = qobject_cast<Box*>(&control);
+    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
+    return *box;
 }
 
 void Form::show() {

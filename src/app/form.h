@@ -14,6 +14,7 @@
 namespace toolkit {
 
 class Form;
+class Box;
 class BoxLook;
 
 // A named set of like controls, one per function row.
@@ -21,8 +22,8 @@ class ControlArray {
   public:
     QString name() const { return name_; }
     int size() const { return static_cast<int>(members_.size()); }
-    // Reports failure when the row is out of range.
-    Status member(int row, QWidget** control) const;
+    // Raises a run-time error when the row is out of range.
+    QWidget& member(int row) const;
 
   private:
     friend class Form;
@@ -41,18 +42,21 @@ class Form {
     QWidget* window() const { return window_.get(); }
     QWidget* clientArea() const { return client_; }
 
+    // Each lookup raises a run-time error when there is no such control.
     // A control that is not a member of an array (Frame1, Label1, Line9...).
-    Status control(std::string_view name, QWidget** found) const;
+    QWidget& control(std::string_view name) const;
     // A control array by name (Combo1, Label2, Shape3...).
-    Status array(std::string_view name, const ControlArray** found) const;
+    const ControlArray& array(std::string_view name) const;
     // Both lookups at once: one member of a named array.
-    Status member(std::string_view arrayName, int row, QWidget** found) const;
+    QWidget& member(std::string_view arrayName, int row) const;
+    // A member that must be a box.
+    Box& box(std::string_view arrayName, int row) const;
 
     // Fits the window to the screen, centres it and shows it.
     void show();
 
-    // Makes every box that is still a stand-in real, as a screen reader needs them.
-    void realizeBoxes();
+    // Gives every box its combo box now, as a screen reader needs them.
+    void makeComboBoxes();
 
   private:
     class AccessibilityWatch;
@@ -62,7 +66,7 @@ class Form {
     void buildLine(const LineSpec& spec);
     ControlArray& arrayFor(std::string_view name);
 
-    // Outlives the window: its stand-ins paint with it.
+    // Outlives the window: its boxes paint with it.
     std::unique_ptr<BoxLook> look_;
     std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
     std::unique_ptr<QWidget> window_;
@@ -72,6 +76,7 @@ class Form {
     std::vector<std::pair<std::string_view, QWidget*>> singles_;
     std::vector<ControlArray> arrays_;
     std::unordered_map<std::string_view, std::size_t> arrayIndex_;
+    std::vector<Box*> boxes_;
     std::vector<std::pair<int, QWidget*>> focusOrder_;
 };
 

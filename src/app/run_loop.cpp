@@ -2,19 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QMessageBox>
-#include <cstdio>
 #include <memory>
 
 #include "version.h"
 
 namespace toolkit {
-
-void reportToUser(const QString& error) {
-    std::fprintf(stderr, "%s: run-time error: %s\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(error));
-    QMessageBox::critical(nullptr, QCoreApplication::applicationName(), error);
-}
 
 void prepareApplication() {
     // The table is laid out for SimSun's metrics; AR PL UMing CN has the same ones.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "errors.h"
 #include "form.h"
 #include "form_description.h"
 
@@ -12,9 +13,6 @@ namespace toolkit {
 
 using LoadHandler = std::function<void(Form&)>;
 using ErrorReporter = std::function<void(const QString&)>;
-
-// Reports a run-time error: the same line on stderr and in a message box.
-void reportToUser(const QString& error);
 
 // Font substitutions and application identity; call once after QApplication exists.
 void prepareApplication();

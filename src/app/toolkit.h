@@ -1,7 +1,8 @@
-// The thin layer over Qt, whole: the window described as data, the form built from it, the box
-// operations and the run loop.
+// The thin layer over Qt, whole: the window described as data, the form built from it, its
+// boxes, the box operations, the errors and the run loop.
 #pragma once
 
+#include "box.h"
 #include "box_operations.h"
 #include "errors.h"
 #include "form.h"

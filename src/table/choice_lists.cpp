@@ -8,8 +8,6 @@
 namespace table {
 namespace {
 
-using toolkit::raiseOnFailure;
-
 const Int16 kOne{1};
 const Int16 kLastRow{kRows - 1};
 
@@ -18,11 +16,11 @@ std::string_view arrayOf(int column) {
 }
 
 void append(toolkit::BoxOperations& boxes, int column, Int16 row, const QString& text) {
-    raiseOnFailure(boxes.appendEntry(arrayOf(column), row.value(), text));
+    boxes.appendEntry(arrayOf(column), row.value(), text);
 }
 
 void clear(toolkit::BoxOperations& boxes, int column, Int16 row) {
-    raiseOnFailure(boxes.setEditText(arrayOf(column), row.value(), QString()));
+    boxes.setEditText(arrayOf(column), row.value(), QString());
 }
 
 // One value for every row: append it, then clear the box.

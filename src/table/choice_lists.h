@@ -40,8 +40,8 @@ QString processTimeText(Int16 millis);  // "50ms" ... "950ms", "1S", "1.05S" ...
 // The buzzer's choices, off and on.
 inline constexpr std::string_view kBuzzerEntries[] = {"关", "开"};
 
-// Runs once before the window is shown. Every failure of a box operation is raised as a
-// run-time error.
+// Runs once before the window is shown. It handles no failure: a box operation that fails
+// raises its run-time error through it.
 void loadChoiceLists(toolkit::BoxOperations& boxes);
 
 }  // namespace table

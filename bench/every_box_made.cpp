@@ -1,0 +1,11 @@
+// The real program with every box's combo box made at once, before the load routine: what
+// making them on first use is measured against.
+#include "form1.h"
+#include "program.h"
+
+int main(int argc, char** argv) {
+    return app::runSettingsTool(argc, argv, [](toolkit::Form& form) {
+        form.makeComboBoxes();
+        form1::load(form);
+    });
+}

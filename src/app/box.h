@@ -1,0 +1,107 @@
+// A box of the settings table: one widget for the window's whole life. Most of the 272 boxes of
+// a session are never touched, and a real editable combo box costs about ten kilobytes, so a
+// box makes its combo box, as its only child, the first time anything reaches for it: the
+// focus, the mouse, a drop, a screen reader. Until then it keeps its list and text itself and
+// shows a picture of the combo box it will hold. Whatever is set on the box (enabled, tooltip,
+// properties, style sheet, palette, font) is the box's own, so its combo box inherits it, before
+// and after.
+#pragma once
+
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "choice_box.h"
+
+class QStyle;
+class QWheelEvent;
+
+namespace toolkit {
+
+// What decides how a box at rest looks, short of a style sheet.
+struct BoxLookKey {
+    QSize size;
+    qreal devicePixelRatio = 0;
+    const QStyle* style = nullptr;
+    qint64 palette = 0;
+    QPalette::ColorGroup group = QPalette::Active;
+    QString font;
+    bool enabled = true;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    // Rules may pick a box by name, property or place: under a style sheet no two boxes are
+    // taken to look alike.
+    bool styleSheet = false;
+    QString text;
+    bool operator==(const BoxLookKey&) const = default;
+};
+
+// Pictures of boxes at rest (unfocused, not under the mouse, their text as set, not typed),
+// rendered from a real combo box that stands, for the moment of rendering, where the box's own
+// combo box will stand: the same style, style sheet, palette, colour group, enabled state, font
+// and size, so that a picture cannot look any different from the combo box. A combo box that
+// has been shown at another size or text would not do: its edit field keeps where it had
+// scrolled to.
+class BoxLook {
+  public:
+    BoxLook();
+    ~BoxLook();
+    BoxLook(const BoxLook&) = delete;
+    BoxLook& operator=(const BoxLook&) = delete;
+
+    QPixmap picture(QWidget& box, const BoxLookKey& key);
+    // A style may go and another take its address: pictures are not kept across a change.
+    void forgetPictures() { pictures_.clear(); }
+
+  private:
+    // A table has a handful of box sizes and texts; should a run ever see more, the pictures
+    // are simply made again.
+    static constexpr std::size_t kMaxPictures = 64;
+
+    QPixmap render(QWidget& box, const BoxLookKey& key);
+
+    std::vector<std::pair<BoxLookKey, QPixmap>> pictures_;
+};
+
+class Box final : public QWidget {
+    Q_OBJECT
+
+  public:
+    Box(QWidget* parent, BoxLook& look);
+
+    void appendEntry(const QString& text);
+    // The empty text leaves the box blank with no entry selected.
+    void setEditText(const QString& text);
+
+    // The box's combo box, made on the first call.
+    ChoiceBox& comboBox();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    // forPointer: made for a pointer event aimed at this box, which the combo box then takes.
+    void makeComboBox(bool forPointer, Qt::FocusReason focusReason = Qt::OtherFocusReason);
+    bool pointerEvent(QEvent* event);
+    // Both say whether the combo box took the event.
+    bool forwardPointer(QEvent* event);
+    bool turnWheel(QWheelEvent* wheel);
+    BoxLookKey lookKey(qreal devicePixelRatio) const;
+
+    BoxLook& look_;
+    EntryIds entries_;
+    QString text_;
+    ChoiceBox* comboBox_ = nullptr;
+    // The pointer event that made the combo box was aimed at this box; it, and the rest of its
+    // press, go on to the combo box.
+    bool pointerHandOff_ = false;
+    bool forwarding_ = false;
+    bool leftByComboBox_ = false;
+    BoxLookKey pictureKey_;
+    QPixmap picture_;
+};
+
+}  // namespace toolkit

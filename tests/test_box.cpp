@@ -1,0 +1,420 @@
+// A box is one widget for the window's whole life. It makes its combo box the first time
+// anything reaches for it (the keyboard's focus, a click, the wheel, the mouse passing over, a
+// drop, a screen reader); until then it shows a picture of that combo box, and what the user
+// sees does not change by a pixel when the combo box comes, whatever the style, style sheet,
+// colours or state. What is set on the box before holds after.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QStyleFactory>
+#include <QToolTip>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include "support.h"
+
+using namespace testing_support;
+using toolkit::Box;
+
+namespace {
+
+constexpr int kColumns = 16;
+
+QString boxName(int column, int row) {
+    return member(qPrintable(QStringLiteral("Combo%1").arg(column)), row);
+}
+
+QString stateOf(const QComboBox* box) {
+    return QStringLiteral("index %1 text \"%2\"").arg(box->currentIndex()).arg(box->currentText());
+}
+
+bool hasComboBox(const QWidget* box) {
+    return box->findChild<QComboBox*>() != nullptr;
+}
+
+// What decides a box's look besides its text, size, style and the window's activity.
+enum class Look { Plain, WindowStyleSheet, Disabled, Palette, Font, DoubleRatio };
+
+const QString kWindowStyleSheet = QStringLiteral("QComboBox { background: yellow; color: blue; }");
+
+int yellowPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == Qt::yellow;
+    return count;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Look)
+
+class BoxTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        toolkit::prepareApplication();
+        form_ = buildForm1(true);
+        form_->show();
+        form_->window()->resize(form_->clientArea()->size());
+        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+    }
+
+    void cleanup() {
+        other_.reset();
+        form_.reset();
+    }
+
+    void comboBoxChangesNoPixel_data() {
+        QTest::addColumn<Look>("look");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("active");
+        const QString texts[] = {QString(), QStringLiteral("255"),
+                                 QStringLiteral("0123456789ABCDEFGHIJ")};
+        const std::pair<Look, const char*> looks[] = {
+            {Look::Plain, "plain"},       {Look::WindowStyleSheet, "style sheet"},
+            {Look::Disabled, "disabled"}, {Look::Palette, "dark palette"},
+            {Look::Font, "larger font"},  {Look::DoubleRatio, "pixel ratio 2"}};
+        for (const auto& [look, lookName] : looks)
+            for (int column = 1; column <= kColumns; ++column)
+                for (const QString& text : texts)
+                    for (bool active : {true, false})
+                        QTest::addRow("%s, Combo%d, \"%s\", %s", lookName, column, qPrintable(text),
+                                      active ? "active" : "inactive")
+                            << look << column << text << active;
+    }
+
+    void comboBoxChangesNoPixel() {
+        QFETCH(Look, look);
+        QFETCH(int, column);
+        QFETCH(QString, text);
+        QFETCH(bool, active);
+        Box* box = untouchedBox(boxName(column, 8));
+        QVERIFY(box);
+        box->setEditText(text);
+        const QRect area = areaAround(box);
+        const qreal ratio = look == Look::DoubleRatio ? 2 : 1;
+        const QImage plain = grab(area, 1);
+        if (look == Look::WindowStyleSheet) form_->window()->setStyleSheet(kWindowStyleSheet);
+        if (look == Look::Disabled) box->setEnabled(false);
+        if (look == Look::Palette) box->setPalette(QPalette(QColor(40, 40, 48)));
+        if (look == Look::Font) box->setFont(QFont(QStringLiteral("宋体"), 14));
+        if (!active) activateAnotherWindow();
+        QCOMPARE(form_->window()->isActiveWindow(), active);
+        const QImage before = grab(area, ratio);
+        // The picture shows the look it is given.
+        if (look == Look::WindowStyleSheet) QVERIFY(yellowPixels(before) > box->width());
+        if (look == Look::Disabled || look == Look::Palette) QVERIFY(before != plain);
+        if (look == Look::Font && !text.isEmpty()) QVERIFY(before != plain);
+
+        QComboBox& comboBox = box->comboBox();
+        QCOMPARE(comboBox.currentText(), text);
+        QCOMPARE(comboBox.isEnabled(), look != Look::Disabled);
+        QCOMPARE(grab(area, ratio), before);
+    }
+
+    // The picture follows the style the program is drawn in, also when it changes while the
+    // program runs (as a desktop's theme may change it).
+    void comboBoxChangesNoPixelAfterAStyleChange() {
+        const QString original = QApplication::style()->name();
+        Box* box = untouchedBox(QStringLiteral("Combo3(8)"));
+        QVERIFY(box);
+        form_->window()->grab();  // pictures in the original style
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        const QRect area = areaAround(box);
+        const QImage before = form_->window()->grab(area).toImage();
+        box->comboBox();
+        const QImage after = form_->window()->grab(area).toImage();
+        QApplication::setStyle(QStyleFactory::create(original));
+        QCOMPARE(after, before);
+    }
+
+    // A style sheet set on the box itself, before first use, is what the user sees before and
+    // after it.
+    void styleSheetOnTheBoxHolds() {
+        Box* box = untouchedBox(QStringLiteral("Combo5(2)"));
+        QVERIFY(box);
+        box->setStyleSheet(kWindowStyleSheet);
+        const QRect area = areaAround(box);
+        const QImage before = form_->window()->grab(area).toImage();
+        QVERIFY(yellowPixels(before) > box->width());
+        box->comboBox();
+        QCOMPARE(form_->window()->grab(area).toImage(), before);
+    }
+
+    // The form's control is the box for the window's whole life: the same object before and
+    // after its combo box is made, keeping whatever was set on it.
+    void boxKeepsItsIdentityAndState() {
+        QWidget* listed = &form_->member("Combo3", 5);
+        Box* box = untouchedBox(QStringLiteral("Combo3(5)"));
+        QCOMPARE(listed, box);
+        box->setProperty("checked", QStringLiteral("by hand"));
+        box->setToolTip(QStringLiteral("过程时间"));
+        Box* disabled = untouchedBox(QStringLiteral("Combo3(6)"));
+        QVERIFY(disabled);
+        disabled->setEnabled(false);
+        const QRect geometry = box->geometry();
+        const QString spoken = box->accessibleDescription();
+        QVERIFY(!spoken.isEmpty());
+        // Every row of a column gets the same list.
+        const QStringList list = entries(find<QComboBox>(*form_, QStringLiteral("Combo3(7)")));
+        QVERIFY(list.size() > 1);
+
+        QComboBox& comboBox = box->comboBox();
+        disabled->comboBox();
+        QCOMPARE(&form_->member("Combo3", 5), listed);
+        QCOMPARE(&form_->box("Combo3", 5), box);
+        QCOMPARE(box->geometry(), geometry);
+        QCOMPARE(box->property("checked"), QVariant(QStringLiteral("by hand")));
+        QCOMPARE(box->toolTip(), QStringLiteral("过程时间"));
+        QVERIFY(!disabled->isEnabled());
+        QVERIFY(!find<QComboBox>(*form_, QStringLiteral("Combo3(6)"))->isEnabled());
+        QVERIFY(find<QComboBox>(*form_, QStringLiteral("Combo3(4)"))->isEnabled());
+        // The combo box fills the box, in its font, and says what the box says.
+        QCOMPARE(comboBox.parentWidget(), box);
+        QCOMPARE(comboBox.geometry(), QRect(QPoint(), geometry.size()));
+        QCOMPARE(comboBox.font(), box->font());
+        QCOMPARE(comboBox.accessibleName(), spoken);
+        QCOMPARE(comboBox.accessibleDescription(), spoken);
+        QCOMPARE(entries(&comboBox), list);
+        QCOMPARE(stateOf(&comboBox), QStringLiteral("index -1 text \"\""));
+        QVERIFY(comboBox.isVisible());
+        QCOMPARE(&box->comboBox(), &comboBox);
+        QCOMPARE(form_->window()->findChildren<QWidget*>(QStringLiteral("Combo3(5)")).size(), 1);
+
+        // The user sees the box's tooltip over its combo box's edit field.
+        QLineEdit* edit = comboBox.lineEdit();
+        const QPoint at = edit->rect().center();
+        QHelpEvent help(QEvent::ToolTip, at, edit->mapToGlobal(at));
+        QApplication::sendEvent(edit, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("过程时间"));
+        QToolTip::hideText();
+
+        // The box operations reach the combo box through the box.
+        toolkit::FormBoxes boxes(*form_);
+        boxes.setEditText("Combo3", 5, QStringLiteral("1.05S"));
+        QCOMPARE(comboBox.currentText(), QStringLiteral("1.05S"));
+    }
+
+    // Tab and Shift+Tab land in the box's combo box, which selects its text as a box tabbed
+    // into does.
+    void tabbingInSelectsTheText_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabbingInSelectsTheText() {
+        QFETCH(bool, backwards);
+        Box* box = untouchedBox(QStringLiteral("Combo7(9)"));
+        QVERIFY(box);
+        box->setEditText(QStringLiteral("255"));
+        // Start from the box beside it in the focus chain.
+        QWidget* start = backwards ? box->nextInFocusChain() : box->previousInFocusChain();
+        QVERIFY(qobject_cast<Box*>(start));
+        QVERIFY(!hasComboBox(start));
+        const QString startName = start->objectName();
+        start->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(focusedControl()->objectName(), startName);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        auto* comboBox = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(comboBox);
+        QCOMPARE(comboBox->parentWidget(), box);
+        QCOMPARE(comboBox->lineEdit()->selectedText(), QStringLiteral("255"));
+        // The chain goes on from the combo box as it did from the box.
+        QTest::keyClick(comboBox, Qt::Key_Tab, backwards ? Qt::NoModifier : Qt::ShiftModifier);
+        QCOMPARE(focusedControl()->objectName(), startName);
+    }
+
+    // The press that made the combo box still places the caret where it was clicked.
+    void clickPlacesTheCaret() {
+        Box* box = untouchedBox(QStringLiteral("Combo1(12)"));
+        QVERIFY(box);
+        box->setEditText(QStringLiteral("255"));
+        click(box, QPoint(4, box->height() / 2));
+        QVERIFY(hasComboBox(box));
+        QComboBox& comboBox = box->comboBox();
+        QCOMPARE(QApplication::focusWidget(), &comboBox);
+        QCOMPARE(comboBox.lineEdit()->cursorPosition(), 0);
+        QVERIFY(!comboBox.lineEdit()->hasSelectedText());
+    }
+
+    void clickOnTheArrowOpensTheList() {
+        Box* box = untouchedBox(QStringLiteral("Combo3(14)"));
+        QVERIFY(box);
+        click(box, QPoint(box->width() - 6, box->height() / 2));
+        QComboBox& comboBox = box->comboBox();
+        QTRY_VERIFY(comboBox.view()->isVisible());
+        QCOMPARE(comboBox.view()->model()->rowCount(), comboBox.count());
+        QVERIFY(comboBox.count() > 1);
+        comboBox.hidePopup();
+    }
+
+    // A right click on a box never touched opens its edit field's own menu.
+    void rightClickOpensTheEditMenu() {
+        Box* box = untouchedBox(QStringLiteral("Combo5(4)"));
+        QVERIFY(box);
+        QTest::mouseClick(form_->window()->windowHandle(), Qt::RightButton, Qt::NoModifier,
+                          box->mapTo(form_->window(), QPoint(4, box->height() / 2)));
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        QCOMPARE(QApplication::activePopupWidget()->parentWidget(), box->comboBox().lineEdit());
+        QApplication::activePopupWidget()->close();
+    }
+
+    // An unfocused box turns to its next entry under the wheel; so does one never touched.
+    void wheelTurnsAsOnAComboBox() {
+        QComboBox* twin = find<QComboBox>(*form_, QStringLiteral("Combo3(11)"));
+        Box* box = untouchedBox(QStringLiteral("Combo3(10)"));
+        QVERIFY(box);
+        // The first turn reaches the box, the others its combo box.
+        QWidget* target = box;
+        for (int turn : {-120, -120, 120, -120}) {
+            for (QWidget* turned : {target, static_cast<QWidget*>(twin)}) {
+                const QPoint at(turned->width() / 3, turned->height() / 2);
+                QWheelEvent wheel(at, turned->mapToGlobal(at), {}, {0, turn}, Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(turned, &wheel);
+            }
+            QVERIFY(hasComboBox(box));
+            QCOMPARE(stateOf(&box->comboBox()), stateOf(twin));
+            target = &box->comboBox();
+        }
+        QCOMPARE(twin->currentText(), QStringLiteral("100ms"));
+    }
+
+    // The mouse passing over a box finds its combo box under it from then on: its edit cursor
+    // and its hover look are the combo box's own.
+    void hoverHandsTheMouseToTheComboBox() {
+        Box* box = untouchedBox(QStringLiteral("Combo9(3)"));
+        QVERIFY(box);
+        const QPoint inWindow = box->mapTo(form_->window(), QPoint(5, 5));
+        // The pointer comes from elsewhere in the window.
+        QTest::mouseMove(form_->window()->windowHandle(), inWindow - QPoint(20, 20));
+        QTest::mouseMove(form_->window()->windowHandle(), inWindow);
+        QTRY_VERIFY(hasComboBox(box));
+        QWidget* under = form_->window()->childAt(inWindow);
+        QCOMPARE(under, box->comboBox().lineEdit());
+        QCOMPARE(under->cursor().shape(), Qt::IBeamCursor);
+        // Clicks from now on reach the combo box directly; the box hands on none of them.
+        click(box, QPoint(4, box->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), &box->comboBox());
+        QCOMPARE(box->comboBox().lineEdit()->cursorPosition(), 0);
+    }
+
+    // A drag arriving over a box is taken on, for its combo box's edit field to decide.
+    void dragIsOfferedToTheComboBox() {
+        Box* box = untouchedBox(QStringLiteral("Combo12(7)"));
+        QVERIFY(box);
+        QMimeData text;
+        text.setText(QStringLiteral("128"));
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QVERIFY(enter.isAccepted());
+        QVERIFY(hasComboBox(box));
+        QVERIFY(box->comboBox().lineEdit()->acceptDrops());
+    }
+
+    // A screen reader reads the window's widgets themselves: once one listens, every box has
+    // its combo box.
+    void screenReaderFindsComboBoxes() {
+        QVERIFY(form_->window()->findChildren<QComboBox*>().size() < 272);
+        QAccessible::setActive(true);
+        QAccessible::setActive(false);
+        QCOMPARE(form_->window()->findChildren<QComboBox*>().size(), 272);
+        for (int column = 1; column <= kColumns; ++column)
+            for (int row = 0; row < 17; ++row) {
+                const QWidget& listed =
+                    form_->member(qPrintable(QStringLiteral("Combo%1").arg(column)), row);
+                QCOMPARE(listed.objectName(), boxName(column, row));
+                QVERIFY(hasComboBox(&listed));
+            }
+    }
+
+    // Entries appended before and after a box's list first opens are all in the open list, in
+    // order: the box tells the list's view of every append once the view exists.
+    void openListShowsEveryEntry() {
+        Box* box = untouchedBox(QStringLiteral("Combo4(3)"));
+        QVERIFY(box);
+        toolkit::FormBoxes boxes(*form_);
+        boxes.setEditText("Combo4", 3, QStringLiteral("55"));
+        boxes.appendEntry("Combo4", 3, QStringLiteral("before the combo box"));
+        auto& comboBox = static_cast<toolkit::ChoiceBox&>(box->comboBox());
+        boxes.appendEntry("Combo4", 3, QStringLiteral("before the list opened"));
+        QVERIFY(!comboBox.listHasView());
+        comboBox.showPopup();
+        QAbstractItemView* view = comboBox.view();
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(comboBox.listHasView());
+        boxes.appendEntry("Combo4", 3, QStringLiteral("while open"));
+        QStringList expected{"关", "开", "before the combo box", "before the list opened",
+                             "while open"};
+        checkOpenList(view, expected);
+        comboBox.hidePopup();
+        boxes.appendEntry("Combo4", 3, QStringLiteral("after it closed"));
+        comboBox.showPopup();
+        QTRY_VERIFY(view->isVisible());
+        checkOpenList(view, expected << QStringLiteral("after it closed"));
+        comboBox.hidePopup();
+        QCOMPARE(stateOf(&comboBox), QStringLiteral("index -1 text \"55\""));
+    }
+
+  private:
+    // Every entry in the open list's view, where the view has laid it out.
+    static void checkOpenList(QAbstractItemView* view, const QStringList& expected) {
+        QAbstractItemModel* list = view->model();
+        QCOMPARE(list->rowCount(view->rootIndex()), expected.size());
+        for (int row = 0; row < expected.size(); ++row) {
+            const QModelIndex entry = list->index(row, 0, view->rootIndex());
+            QCOMPARE(entry.data().toString(), expected[row]);
+            QTRY_VERIFY2(view->visualRect(entry).isValid(), qPrintable(expected[row]));
+        }
+        QVERIFY(view->visualRect(list->index(expected.size() - 1, 0)).top() >
+                view->visualRect(list->index(expected.size() - 2, 0)).top());
+    }
+
+    // What the window shows of an area, drawn at a pixel ratio.
+    QImage grab(const QRect& area, qreal ratio) const {
+        QPixmap pixmap(area.size() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        form_->window()->render(&pixmap, QPoint(), QRegion(area));
+        return pixmap.toImage();
+    }
+
+    // A box and a little of the window around it, in window pixels.
+    QRect areaAround(const QWidget* box) const {
+        return {box->mapTo(form_->window(), QPoint(-3, -3)), box->size() + QSize(6, 6)};
+    }
+
+    // The box of that name, if nothing has reached it yet.
+    Box* untouchedBox(const QString& name) const {
+        auto* box = form_->window()->findChild<Box*>(name);
+        return box && !hasComboBox(box) ? box : nullptr;
+    }
+
+    // Delivered through the window, as the platform delivers a click.
+    void click(QWidget* widget, QPoint at) {
+        QTest::mouseClick(form_->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          widget->mapTo(form_->window(), at));
+    }
+
+    void activateAnotherWindow() {
+        other_ = std::make_unique<QWidget>();
+        other_->resize(100, 100);
+        other_->show();
+        other_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other_.get()));
+    }
+
+    std::unique_ptr<toolkit::Form> form_;
+    std::unique_ptr<QWidget> other_;
+};
+
+QTEST_MAIN(BoxTest)
+#include "test_box.moc"
