@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -111,7 +110,7 @@ void Form::realizeBoxes() {
 }
 
 void Form::buildFrame(const FrameSpec& spec) {
-    auto* frame = new QGroupBox(qstr(spec.caption), client_);
+    auto* frame = new TableFrame(qstr(spec.caption), client_);
     frame->setObjectName(qstr(spec.name));
     frame->setFocusPolicy(Qt::NoFocus);
     frame->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
