@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 
 namespace toolkit {
@@ -23,11 +24,18 @@ ChoiceBox& BoxLook::modelOfSize(QSize size) {
 }
 
 void BoxLook::paint(QPainter& painter, const QWidget& standIn, const QString& text) {
+    // At a fractional scale the box's corner falls between device pixels, and a real box there
+    // rounds its frame and text from where it falls: the picture is made at the same fraction
+    // of a pixel and laid down pixel for pixel.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPoint wholePixels(qFloor(corner.x()), qFloor(corner.y()));
     // The colour group comes with the palette as the stand-in paints now: inactive when its
     // window is.
     const QPalette& colours = standIn.palette();
     const Picture wanted{standIn.size(),
                          painter.device()->devicePixelRatio(),
+                         corner - wholePixels,
                          standIn.style(),
                          colours.cacheKey(),
                          colours.currentColorGroup(),
@@ -40,12 +48,14 @@ void BoxLook::paint(QPainter& painter, const QWidget& standIn, const QString& te
         if (pictures_.size() >= kMaxPictures) pictures_.clear();
         pictures_.push_back(wanted);
         found = std::prev(pictures_.end());
-        found->pixmap = render(standIn, text, wanted.devicePixelRatio);
+        found->pixmap = render(standIn, text, wanted.devicePixelRatio, wanted.subPixel);
     }
-    painter.drawPixmap(0, 0, found->pixmap);
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawPixmap(wholePixels, found->pixmap);
 }
 
-QPixmap BoxLook::render(const QWidget& standIn, const QString& text, qreal devicePixelRatio) {
+QPixmap BoxLook::render(const QWidget& standIn, const QString& text, qreal devicePixelRatio,
+                        QPointF subPixel) {
     ChoiceBox& model = modelOfSize(standIn.size());
     if (model.style() != standIn.style()) model.setStyle(standIn.style());
     if (model.font() != standIn.font()) model.setFont(standIn.font());
@@ -62,10 +72,16 @@ QPixmap BoxLook::render(const QWidget& standIn, const QString& text, qreal devic
     if (model.palette() != colours) model.setPalette(colours);
     // Drawn over transparency and then over the background, the box comes out exactly as if
     // drawn over the background directly.
-    QPixmap picture(standIn.size() * devicePixelRatio);
+    const QSizeF extent = QSizeF(standIn.size()) * devicePixelRatio;
+    QPixmap picture(qCeil(extent.width() + subPixel.x()), qCeil(extent.height() + subPixel.y()));
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
-    model.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QPainter onPicture(&picture);
+    onPicture.translate(subPixel / devicePixelRatio);
+    model.render(&onPicture, QPoint(), QRegion(), QWidget::DrawChildren);
+    onPicture.end();
+    // Laid down in device pixels, one to one.
+    picture.setDevicePixelRatio(1);
     return picture;
 }
 

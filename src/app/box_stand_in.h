@@ -37,6 +37,7 @@ class BoxLook {
     struct Picture {
         QSize size;
         qreal devicePixelRatio;
+        QPointF subPixel;  // where the corner falls within its device pixel
         const QStyle* style;
         qint64 palette;
         QPalette::ColorGroup group;
@@ -45,15 +46,16 @@ class BoxLook {
         QPixmap pixmap;
         bool sameAs(const Picture& other) const {
             return size == other.size && devicePixelRatio == other.devicePixelRatio &&
-                   style == other.style && palette == other.palette && group == other.group &&
-                   font == other.font && text == other.text;
+                   subPixel == other.subPixel && style == other.style && palette == other.palette &&
+                   group == other.group && font == other.font && text == other.text;
         }
     };
     // A table has a handful of box sizes and texts; should a run ever see more, the pictures
     // are simply made again.
     static constexpr std::size_t kMaxPictures = 64;
 
-    QPixmap render(const QWidget& standIn, const QString& text, qreal devicePixelRatio);
+    QPixmap render(const QWidget& standIn, const QString& text, qreal devicePixelRatio,
+                   QPointF subPixel);
     ChoiceBox& modelOfSize(QSize size);
 
     // A real box for each size, never shown, to render from.
