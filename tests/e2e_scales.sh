@@ -113,6 +113,50 @@ check_discs() {  # SCALE
     }'
 }
 
+# Captions and letters: name left top width height (twips).
+labels="Label1 360 450 420 210
+Label3 2040 480 840 210
+Label7 7680 480 525 210
+Label22 17280 480 525 210
+Label2(0) 360 840 420 210
+Label2(8) 360 4005 1470 210
+Label2(16) 360 7200 1470 210
+Label8(0) 6600 825 120 240
+Label23(0) 18120 840 120 240
+Label13(9) 9840 4400 120 240
+Label23(16) 18120 7200 120 240"
+
+# The text of each caption and letter, where it lies in the screenshot at a scale (its label's
+# own pixels searched): "name left top right bottom", the right and bottom edges exclusive.
+text_places() {  # SCALE
+    local areas
+    areas=$(awk -v s="$1" "$layout_awk"'
+        function r(v) { return int(v + 0.5) }
+        { x = r(s * px($2)); y = r(s * px($3))
+          printf "%d,%d,%d,%d ", x, y, r(s * (px($2) + int(($4 + 7) / 15))) - x,
+                 r(s * (px($3) + int(($5 + 7) / 15))) - y }' <<<"$labels")
+    # shellcheck disable=SC2086
+    "$probe" "$work/shot-$1.png" $areas | awk '$1 == "text"' |
+        paste -d ' ' <(cut -d ' ' -f 1 <<<"$labels") - |
+        awk '{ if ($3 == "none") print $1, "none"; else print $1, $3, $4, $3 + $5, $4 + $6 }'
+}
+
+# Every caption and letter where it is at 100 %, times the scale, give or take the two pixels
+# that the font's own rounding at another size may move an edge.
+check_text() {  # SCALE
+    text_places "$1" | awk -v s="$1" "$layout_awk"'
+    NR == FNR { at100[$1] = $0; next }
+    {
+        split(at100[$1], was, " ")
+        ok = $2 != "none" && was[2] != "none"
+        for (i = 2; ok && i <= 5; i++) ok = $i - s * was[i] <= 2 && s * was[i] - $i <= 2
+        if (!ok) moved = moved " " $1 " (" $2 "," $3 ".." $4 "," $5 ")"
+        n++
+    }
+    END { check(n == 11 && moved == "", "scale " s ": captions and letters in their places" moved) }
+    ' "$work/text-1.txt" -
+}
+
 # A box's rectangle in the screenshot at a scale: LEFT-TWIPS TOP-TWIPS WIDTH-TWIPS.
 box_rect() {
     awk -v s="$1" -v left="$2" -v top="$3" -v width="$4" "$layout_awk"'
@@ -168,6 +212,8 @@ for scale in 1 1.25 1.5 1.75 2; do
     thickness=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')
     report < <(check_grid "$scale" "$thickness")
     report < <(check_discs "$scale")
+    [ "$scale" != 1 ] || text_places 1 >"$work/text-1.txt"
+    report < <(check_text "$scale")
     check_twins "$scale"
     stop_program
 done

@@ -3,11 +3,14 @@
 //   hline TOP THICKNESS LEFT RIGHT     a horizontal run of pure black, RIGHT inclusive
 //   vline LEFT THICKNESS TOP BOTTOM    a vertical one
 //   circle LEFT TOP WIDTH HEIGHT SUM   a red disc: its bounding box and a checksum of its pixels
-// Ink shorter than a grid line (letters, box frames) is not reported.
+// Ink shorter than a grid line (letters, box frames) is not reported as lines; for each area
+// LEFT,TOP,WIDTH,HEIGHT given after the screenshot, where the text drawn in it lies:
+//   text LEFT TOP WIDTH HEIGHT         the bounding box of its dark pixels, or "text none"
 #include <QCryptographicHash>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <cstdio>
 #include <vector>
 
@@ -102,11 +105,26 @@ void printCircles(const QImage& image) {
         }
 }
 
+bool isText(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+void printText(const QImage& image, const QRect& area) {
+    QRect ink;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y) && isText(image.pixel(x, y))) ink |= QRect(x, y, 1, 1);
+    if (ink.isNull())
+        std::printf("text none\n");
+    else
+        std::printf("text %d %d %d %d\n", ink.x(), ink.y(), ink.width(), ink.height());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s SCREENSHOT.png\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s SCREENSHOT.png [LEFT,TOP,WIDTH,HEIGHT...]\n", argv[0]);
         return 2;
     }
     const QImage image =
@@ -118,5 +136,14 @@ int main(int argc, char** argv) {
     printLines("hline", longRuns(image, true));
     printLines("vline", longRuns(image, false));
     printCircles(image);
+    for (int i = 2; i < argc; ++i) {
+        const QStringList numbers = QString::fromLatin1(argv[i]).split(QLatin1Char(','));
+        if (numbers.size() != 4) {
+            std::fprintf(stderr, "%s: not LEFT,TOP,WIDTH,HEIGHT: %s\n", argv[0], argv[i]);
+            return 2;
+        }
+        printText(image, QRect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(),
+                               numbers[3].toInt()));
+    }
     return 0;
 }
