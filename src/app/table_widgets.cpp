@@ -1,6 +1,5 @@
 #include "table_widgets.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <cmath>
 #include <vector>
@@ -56,22 +55,6 @@ QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const
         frameToDevice.map(QPointF(place.topLeft() + QPoint(width(), height()))).toPoint();
     return width() >= height() ? QRect(start.x(), start.y(), end.x() - start.x(), thickness)
                                : QRect(start.x(), start.y(), thickness, end.y() - start.y());
-}
-
-// The frame draws the line, at a fractional scale somewhat beyond the line's own edges.
-bool GridLine::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::PaletteChange:
-            if (parentWidget()) parentWidget()->update();
-            break;
-        default:
-            break;
-    }
-    return QWidget::event(event);
 }
 
 void StateIndicator::paintEvent(QPaintEvent*) {

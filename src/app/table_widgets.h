@@ -24,17 +24,15 @@ class TableFrame final : public QGroupBox {
 
 // One grid line: the place and length of the line in the layout, drawn by its frame in the
 // window's foreground colour, one device pixel thick at 100 % and 125 %, two at 150 % to 200 %.
+// Lines stay where they are built: the frame repaints what a moved or hidden line leaves only
+// within the line's own edges.
 class GridLine final : public QWidget {
     Q_OBJECT  // so that the frame finds its lines among its other children
 
-  public:
-    using QWidget::QWidget;
+        public : using QWidget::QWidget;
 
     // Where the line falls in whole device pixels, given how the frame maps to them.
     QRect deviceRect(const QTransform& frameToDevice, int thickness) const;
-
-  protected:
-    bool event(QEvent* event) override;
 };
 
 // A filled red circle inscribed in its square, without an outline; at every place the same
