@@ -1,17 +1,25 @@
 #!/usr/bin/env bash
-# Renders the settings window under Xvfb into docs/screenshot.png.
+# Renders the settings window under Xvfb into docs/screenshot.png, or at a display scale into
+# docs/screenshot-PERCENT.png (scripts/screenshot.sh 1.5 writes docs/screenshot-150.png).
+# Usage: screenshot.sh [SCALE]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scale=${1:-1}
+percent=$(awk -v s="$scale" 'BEGIN { printf "%d", s * 100 + 0.5 }')
+output=docs/screenshot.png
+[ "$percent" = 100 ] || output=docs/screenshot-$percent.png
 scripts/install-deps.sh test
 scripts/build.sh
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source scripts/xvfb.sh
-start_xvfb "$work"
-build/doorplate-settings &
+# Room for the whole window at 200 %; the pointer off it, so that it hovers over no box.
+start_xvfb "$work" 2800x1400x24
+xdotool mousemove 0 0
+QT_SCALE_FACTOR=$scale build/doorplate-settings &
 app=$!
 window=$(wait_for_form1)
 xdotool windowfocus --sync "$window"
 sleep 0.5
-import -window "$window" docs/screenshot.png
-echo "wrote docs/screenshot.png"
+import -window "$window" "$output"
+echo "wrote $output"

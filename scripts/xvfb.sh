@@ -1,11 +1,12 @@
 # Sourced by the scripts that run the program in a real X server.
-# start_xvfb WORK-DIR: starts Xvfb at 96 dpi on a free display, sets DISPLAY and xvfb (its pid),
+# start_xvfb WORK-DIR [SCREEN]: starts Xvfb at 96 dpi on a free display (screen 1600x900x24
+# unless given), sets DISPLAY and xvfb (its pid),
 # gives what runs there a runtime folder of its own in WORK-DIR, and clears what would send Qt
 # elsewhere.
 start_xvfb() {
     rm -f "$1/display"
     exec 5>"$1/display"
-    Xvfb -displayfd 5 -screen 0 1600x900x24 -dpi 96 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${2:-1600x900x24}" -dpi 96 -nolisten tcp >"$1/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
     exec 5>&-

@@ -6,6 +6,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
@@ -35,10 +36,17 @@ QPixmap BoxLook::render(QWidget& box, const BoxLookKey& key) {
     model.show();
     // Drawn over transparency and then over the background, the box comes out exactly as if
     // drawn over the background directly.
-    QPixmap picture(key.size * key.devicePixelRatio);
+    const QSizeF extent = QSizeF(key.size) * key.devicePixelRatio;
+    QPixmap picture(qCeil(extent.width() + key.subPixel.x()),
+                    qCeil(extent.height() + key.subPixel.y()));
     picture.setDevicePixelRatio(key.devicePixelRatio);
     picture.fill(Qt::transparent);
-    model.render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QPainter onPicture(&picture);
+    onPicture.translate(key.subPixel / key.devicePixelRatio);
+    model.render(&onPicture, QPoint(), QRegion(), QWidget::DrawChildren);
+    onPicture.end();
+    // Laid down in device pixels, one to one.
+    picture.setDevicePixelRatio(1);
     return picture;
 }
 
@@ -190,12 +198,13 @@ bool Box::forwardPointer(QEvent* event) {
     return forwarded.isAccepted();
 }
 
-BoxLookKey Box::lookKey(qreal devicePixelRatio) const {
+BoxLookKey Box::lookKey(qreal devicePixelRatio, QPointF subPixel) const {
     // The colour group comes with the palette as the box paints now: inactive when its window
     // is, disabled when the box is.
     const QPalette& colours = palette();
     return {size(),
             devicePixelRatio,
+            subPixel,
             style(),
             colours.cacheKey(),
             colours.currentColorGroup(),
@@ -209,13 +218,21 @@ BoxLookKey Box::lookKey(qreal devicePixelRatio) const {
 void Box::paintEvent(QPaintEvent*) {
     if (comboBox_) return;
     QPainter painter(this);
+    // At a fractional scale the box's corner falls between device pixels, and a combo box there
+    // rounds its frame and text from where it falls: the picture is made at the same fraction
+    // of a pixel and laid down pixel for pixel.
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF corner = toDevice.map(QPointF(0, 0));
+    const QPoint wholePixels(qFloor(corner.x()), qFloor(corner.y()));
     // The device painted on, which is not this box when the window is rendered elsewhere.
-    const BoxLookKey key = lookKey(painter.paintEngine()->paintDevice()->devicePixelRatio());
+    const BoxLookKey key =
+        lookKey(painter.paintEngine()->paintDevice()->devicePixelRatio(), corner - wholePixels);
     if (picture_.isNull() || !(key == pictureKey_)) {
         picture_ = look_.picture(*this, key);
         pictureKey_ = key;
     }
-    painter.drawPixmap(0, 0, picture_);
+    painter.setWorldTransform(toDevice.inverted());
+    painter.drawPixmap(wholePixels, picture_);
 }
 
 void Box::resizeEvent(QResizeEvent* event) {

@@ -24,6 +24,8 @@ namespace toolkit {
 struct BoxLookKey {
     QSize size;
     qreal devicePixelRatio = 0;
+    // Where the box's corner falls within its device pixel, at a fractional scale.
+    QPointF subPixel;
     const QStyle* style = nullptr;
     qint64 palette = 0;
     QPalette::ColorGroup group = QPalette::Active;
@@ -89,7 +91,7 @@ class Box final : public QWidget {
     // Both say whether the combo box took the event.
     bool forwardPointer(QEvent* event);
     bool turnWheel(QWheelEvent* wheel);
-    BoxLookKey lookKey(qreal devicePixelRatio) const;
+    BoxLookKey lookKey(qreal devicePixelRatio, QPointF subPixel) const;
 
     BoxLook& look_;
     EntryIds entries_;

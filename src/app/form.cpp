@@ -2,12 +2,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QGroupBox>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <QtMath>
 #include <algorithm>
 
 #include "box.h"
@@ -38,6 +38,18 @@ std::pair<int, int> coveredSpan(int from, int to) {
 // Members of a control array are named like "Combo3(5)".
 QString memberName(const QString& array, int row) {
     return array + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+}
+
+// A screen's size in the window's pixels is its size in device pixels divided by the scale and
+// rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
+// most of it that a window takes without ever growing past the screen.
+QSize heldBy(QSize available, qreal ratio) {
+    auto held = [ratio](int logical) {
+        const int fewestDevicePixels = qCeil(ratio * (logical - 0.5));
+        while (logical > 0 && qRound(logical * ratio) > fewestDevicePixels) --logical;
+        return logical;
+    };
+    return {held(available.width()), held(available.height())};
 }
 
 void passive(QWidget* widget) {
@@ -109,7 +121,7 @@ void Form::makeComboBoxes() {
 }
 
 void Form::buildFrame(const FrameSpec& spec) {
-    auto* frame = new QGroupBox(qstr(spec.caption), client_);
+    auto* frame = new TableFrame(qstr(spec.caption), client_);
     frame->setObjectName(qstr(spec.name));
     frame->setFocusPolicy(Qt::NoFocus);
     frame->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
@@ -213,7 +225,8 @@ void Form::show() {
     QScreen* screen = window_->screen();
     const QSize client = client_->size();
     const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
-    const QSize fitted = client.boundedTo(available.size().shrunkBy(frame));
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QSize fitted = client.boundedTo(heldBy(available.size(), ratio).shrunkBy(frame));
     window_->resize(fitted);
     const QSize outer = fitted.grownBy(frame);
     window_->move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,

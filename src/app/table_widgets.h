@@ -1,21 +1,43 @@
-// The table's painted controls: the state indicators and the grid lines.
+// The table's painted controls: the frame that draws the grid, the grid lines and the state
+// indicators. At a fractional display scale a widget's edges fall between device pixels, and
+// what it paints is clipped to its edges rounded one way or the other; so the grid and the
+// discs are drawn in whole device pixels, each the same at every place.
 #pragma once
 
+#include <QGroupBox>
 #include <QWidget>
+
+class QTransform;
 
 namespace toolkit {
 
-// A filled red circle inscribed in its square, without an outline.
-class StateIndicator final : public QWidget {
+// The captioned frame of the table. It draws its grid lines itself: a line as thick as the
+// scale wants (two device pixels at 150 %) would be clipped to one where the line's own widget
+// rounds down.
+class TableFrame final : public QGroupBox {
   public:
-    using QWidget::QWidget;
+    using QGroupBox::QGroupBox;
 
   protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
-// One pixel wide, in the window's foreground colour.
+// One grid line: the place and length of the line in the layout, drawn by its frame in the
+// window's foreground colour, one device pixel thick at 100 % and 125 %, two at 150 % to 200 %.
+// Lines stay where they are built: the frame repaints what a moved or hidden line leaves only
+// within the line's own edges.
 class GridLine final : public QWidget {
+    Q_OBJECT  // so that the frame finds its lines among its other children
+
+        public : using QWidget::QWidget;
+
+    // Where the line falls in whole device pixels, given how the frame maps to them.
+    QRect deviceRect(const QTransform& frameToDevice, int thickness) const;
+};
+
+// A filled red circle inscribed in its square, without an outline; at every place the same
+// disc of whole device pixels.
+class StateIndicator final : public QWidget {
   public:
     using QWidget::QWidget;
 
