@@ -4,15 +4,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 
 #include "box_stand_in.h"
 #include "qt_text.h"
 #include "table_widgets.h"
+#include "window_placement.h"
 
 namespace toolkit {
 namespace {
@@ -218,18 +217,7 @@ Status Form::member(std::string_view arrayName, int row, QWidget** found) const 
 }
 
 void Form::show() {
-    window_->winId();  // the native window, so that its frame is known where the platform knows it
-    const QMargins frame =
-        window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-    QScreen* screen = window_->screen();
-    const QSize client = client_->size();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
-    const QSize fitted = client.boundedTo(available.size().shrunkBy(frame));
-    window_->resize(fitted);
-    const QSize outer = fitted.grownBy(frame);
-    window_->move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                               (available.height() - outer.height()) / 2));
-    window_->show();
+    showPlaced(window_.get(), client_->size());
 }
 
 }  // namespace toolkit

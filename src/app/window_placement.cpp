@@ -1,0 +1,61 @@
+#include "window_placement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace toolkit {
+namespace {
+
+// The frame is the platform's, and known only once the window is framed: a window manager
+// frames a window when it maps it, Qt's own Wayland decorations exist only from when it is
+// shown, and until then the frame reads as nothing. The window is therefore placed again until
+// it is first exposed, whenever its frame has changed or its size is not the one asked for (a
+// compositor may answer with a size of its own rounding, a pixel larger than the screen). From
+// then on the window is where the user puts it.
+class Placement final : public QObject {
+  public:
+    Placement(QWidget* window, QSize largest)
+        : QObject(window), window_(window), largest_(largest) {
+        window_->winId();  // the native window, whose frame the platform reports
+        window_->windowHandle()->installEventFilter(this);
+    }
+
+    void place() {
+        frame_ = window_->windowHandle()->frameMargins();
+        QScreen* screen = window_->screen();
+        const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), largest_);
+        fitted_ = largest_.boundedTo(available.size().shrunkBy(frame_));
+        window_->resize(fitted_);
+        const QSize outer = fitted_.grownBy(frame_);
+        window_->windowHandle()->setFramePosition(
+            available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                         (available.height() - outer.height()) / 2));
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) return false;
+        if (window_->windowHandle()->frameMargins() != frame_ || window_->size() != fitted_)
+            place();
+        if (type == QEvent::Expose && window_->windowHandle()->isExposed()) deleteLater();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    QSize largest_;
+    QMargins frame_;
+    QSize fitted_;
+};
+
+}  // namespace
+
+void showPlaced(QWidget* window, QSize largest) {
+    (new Placement(window, largest))->place();
+    window->show();
+}
+
+}  // namespace toolkit
