@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStyleFactory>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include "support.h"
@@ -186,27 +185,6 @@ class BoxStandInTest : public QObject {
         QCOMPARE(box->view()->model()->rowCount(), box->count());
         QVERIFY(box->count() > 1);
         box->hidePopup();
-    }
-
-    // An unfocused box turns to its next entry under the wheel; so does one not yet real.
-    void wheelTurnsAsOnARealBox() {
-        QComboBox* twin = find<QComboBox>(*form_, QStringLiteral("Combo3(11)"));
-        BoxStandIn* standIn = standInFor(QStringLiteral("Combo3(10)"));
-        QVERIFY(standIn);
-        // The first turn reaches the stand-in, the others the box made of it.
-        QWidget* target = standIn;
-        for (int turn : {-120, -120, 120, -120}) {
-            for (QWidget* turned : {target, static_cast<QWidget*>(twin)}) {
-                const QPoint at(turned->width() / 3, turned->height() / 2);
-                QWheelEvent wheel(at, turned->mapToGlobal(at), {}, {0, turn}, Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(turned, &wheel);
-            }
-            auto* box = find<QComboBox>(*form_, QStringLiteral("Combo3(10)"));
-            QCOMPARE(stateOf(box), stateOf(twin));
-            target = box;
-        }
-        QCOMPARE(twin->currentText(), QStringLiteral("100ms"));
     }
 
     // The mouse passing over a stand-in finds the real box under it from then on: its edit

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace toolkit {
 
@@ -57,6 +58,8 @@ void ChoiceListModel::append(std::uint32_t id, bool observed) {
 
 ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     : QComboBox(parent), model_(new ChoiceListModel(this)) {
+    // The wheel does not take the focus: a turn in passing must not pick a box to step.
+    setFocusPolicy(Qt::StrongFocus);
     setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
     // be removed below; one placeholder shared by all boxes spares making 272 of them.
@@ -105,6 +108,15 @@ void ChoiceBox::changeEvent(QEvent* event) {
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+// The wheel steps through the entries of the box the user is in, and of no other: turned over
+// any other box it scrolls the table instead, so that no value changes that nobody chose.
+void ChoiceBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void ChoiceBox::childEvent(QChildEvent* event) {
