@@ -1,7 +1,6 @@
 // Boxes stand in until first used. Whatever reaches a stand-in first (the keyboard's focus, a
-// click, the wheel, the mouse passing over, a drop, a screen reader), the real box takes over in
-// its place, showing exactly what the stand-in showed and answering as if it had always been
-// there.
+// click, the mouse passing over, a drop, a screen reader), the real box takes over in its place,
+// showing exactly what the stand-in showed and answering as if it had always been there.
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>

@@ -44,8 +44,12 @@ class WheelTest : public QObject {
         const QSize small(600, 300), whole(1320, 633);
         const QStringList unchanged{QString(), QString()};
         const QStringList stepped{QStringLiteral("1"), QStringLiteral("2")};
+        QTest::newRow("never-touched box, table scrolls")
+            << Box::StandIn << small << unchanged << true;
         QTest::newRow("real box, table scrolls") << Box::Real << small << unchanged << true;
         QTest::newRow("focused box, table scrolls") << Box::Focused << small << stepped << false;
+        QTest::newRow("never-touched box, nothing scrolls")
+            << Box::StandIn << whole << unchanged << false;
         QTest::newRow("real box, nothing scrolls") << Box::Real << whole << unchanged << false;
         QTest::newRow("focused box, nothing scrolls") << Box::Focused << whole << stepped << false;
     }

@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QWheelEvent>
 #include <algorithm>
 
 namespace toolkit {
@@ -70,8 +69,8 @@ QPixmap BoxLook::render(const QWidget& standIn, const QString& text, qreal devic
 }
 
 BoxStandIn::BoxStandIn(QWidget* parent, BoxLook& look) : QWidget(parent), look_(look) {
-    // As a combo box takes focus, so that the focus chain is the boxes' own from the start.
-    setFocusPolicy(Qt::WheelFocus);
+    // As a box takes focus, so that the focus chain is the boxes' own from the start.
+    setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
 }
 
@@ -136,7 +135,6 @@ bool BoxStandIn::event(QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel:
         case QEvent::ContextMenu:
             forwardMouse(event);
             return true;
@@ -154,15 +152,6 @@ void BoxStandIn::forwardMouse(QEvent* event) {
         QWidget* child = box->childAt(position.toPoint());
         return child ? child : box;
     };
-    if (event->type() == QEvent::Wheel) {
-        auto* wheel = static_cast<QWheelEvent*>(event);
-        QWheelEvent forwarded(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(),
-                              wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
-                              wheel->phase(), wheel->inverted(), wheel->source(),
-                              wheel->pointingDevice());
-        QApplication::sendEvent(box, &forwarded);
-        return;
-    }
     if (event->type() == QEvent::ContextMenu) {
         auto* menu = static_cast<QContextMenuEvent*>(event);
         QWidget* target = targetAt(menu->pos());
