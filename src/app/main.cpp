@@ -4,6 +4,7 @@
 
 #include "display_check.h"
 #include "form1.h"
+#include "termination_signals.h"
 #include "toolkit.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     app::DisplayFailureGuard guard;
     QApplication application(argc, argv);
     guard.release();
+    app::closeWindowsOnTerminationSignals();
     toolkit::prepareApplication();
     QIcon icon;
     // The sizes a window frame or task bar shows; the 256 px image is for launchers, which
