@@ -27,11 +27,12 @@ class Placement final : public QObject {
         QScreen* screen = window_->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), largest_);
         fitted_ = largest_.boundedTo(available.size().shrunkBy(frame_));
-        window_->resize(fitted_);
         const QSize outer = fitted_.grownBy(frame_);
-        window_->windowHandle()->setFramePosition(
+        const QPoint frameAt =
             available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                         (available.height() - outer.height()) / 2));
+                                         (available.height() - outer.height()) / 2);
+        // Size and place in one request: two could reach a window manager in either order.
+        window_->setGeometry(QRect(frameAt + QPoint(frame_.left(), frame_.top()), fitted_));
     }
 
   protected:
