@@ -11,9 +11,9 @@ namespace {
 // The frame is the platform's, and known only once the window is framed: a window manager
 // frames a window when it maps it, Qt's own Wayland decorations exist only from when it is
 // shown, and until then the frame reads as nothing. The window is therefore placed again until
-// it is first exposed, whenever its frame has changed or its size is not the one asked for (a
-// compositor may answer with a size of its own rounding, a pixel larger than the screen). From
-// then on the window is where the user puts it.
+// it is first exposed, whenever its frame has changed, or its size is not the one asked for and
+// no longer fits the screen (at a scale of 2 a compositor may answer with a size of Qt's
+// rounding, a pixel larger than the screen). From then on the window is where the user puts it.
 class Placement final : public QObject {
   public:
     Placement(QWidget* window, QSize largest)
@@ -26,6 +26,7 @@ class Placement final : public QObject {
         frame_ = window_->windowHandle()->frameMargins();
         QScreen* screen = window_->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), largest_);
+        screenSize_ = available.size();
         fitted_ = largest_.boundedTo(available.size().shrunkBy(frame_));
         const QSize outer = fitted_.grownBy(frame_);
         const QPoint frameAt =
@@ -39,8 +40,11 @@ class Placement final : public QObject {
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
         if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) return false;
-        if (window_->windowHandle()->frameMargins() != frame_ || window_->size() != fitted_)
-            place();
+        QWindow* native = window_->windowHandle();
+        const QSize outer = native->frameGeometry().size();
+        const bool outgrown =
+            outer.width() > screenSize_.width() || outer.height() > screenSize_.height();
+        if (native->frameMargins() != frame_ || (native->size() != fitted_ && outgrown)) place();
         if (type == QEvent::Expose && window_->windowHandle()->isExposed()) deleteLater();
         return false;
     }
@@ -50,6 +54,7 @@ class Placement final : public QObject {
     QSize largest_;
     QMargins frame_;
     QSize fitted_;
+    QSize screenSize_;
 };
 
 }  // namespace
