@@ -4,7 +4,8 @@
 set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window.
-packages=(g++ make cmake qt6-base-dev qt6-wayland fonts-arphic-uming libbenchmark-dev)
+packages=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-arphic-uming
+    libbenchmark-dev)
 if [ "${1:-build}" = test ]; then
     packages+=(xvfb xauth xdotool x11-utils imagemagick libx11-dev time
         binutils-mingw-w64-x86-64 desktop-file-utils appstream dpkg-dev strace openbox weston)

@@ -6,9 +6,11 @@
 #include "form1.h"
 #include "termination_signals.h"
 #include "toolkit.h"
+#include "wayland_decorations.h"
 
 int main(int argc, char** argv) {
     if (!app::displayAvailable()) return app::kNoDisplayExitStatus;
+    app::leaveDecorationsToCompositor();
     app::DisplayFailureGuard guard;
     QApplication application(argc, argv);
     guard.release();
