@@ -7,11 +7,14 @@
 #   clean-root: what scripts/check-fresh.sh needs on the host
 set -euo pipefail
 
-build=(g++ make cmake qt6-base-dev fonts-arphic-uming)
+# qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
+# libwayland-dev, found by pkg-config) asks the compositor whether it draws window decorations.
+build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
 test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
-    dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream)
+    dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
+    openbox weston)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
 
 case "${1:-}" in

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 source scripts/xvfb.sh
 # Room for the whole window at 200 %; the pointer off it, so that it hovers over no box.
-start_xvfb "$work" 2800x1400x24
+start_xvfb "$work" 2800x1400
 xdotool mousemove 0 0
 QT_SCALE_FACTOR=$scale build/doorplate-settings &
 app=$!

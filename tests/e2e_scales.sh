@@ -201,7 +201,7 @@ crop_box() {
 }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
 
-start_xvfb "$work" 2800x1400x24
+start_xvfb "$work" 2800x1400
 for scale in 1 1.25 1.5 1.75 2; do
     start_program "$scale"
     size=$(awk -v s="$scale" 'BEGIN { printf "%dx%d", int(1320 * s + 0.5), int(633 * s + 0.5) }')
@@ -222,7 +222,7 @@ wait "$xvfb" 2>/dev/null || true
 
 # At 150 % the window (1980 x 950) does not fit a 1600 x 900 screen: it fits, and tabbing to
 # the last box of the last row scrolls the table to it, until its open right end is in view.
-start_xvfb "$work" 1600x900x24
+start_xvfb "$work" 1600x900
 start_program 1.5
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "${geometry%x*}" -le 1600 ] && [ "${geometry#*x}" -le 900 ] &&

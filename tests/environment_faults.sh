@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Faults of the program's environment, on the real binary under Xvfb: no CJK font, the window
-# closed the moment it appears, the X server killed under an open window; and a trace of every
-# file it writes and every socket it opens.
+# closed the moment it appears, the end by a signal, the X server killed under an open window;
+# and a trace of every file it writes and every socket it opens.
 # Usage: environment_faults.sh PROGRAM CLOSE-WINDOW-TOOL
 set -uo pipefail
 program=$1
@@ -63,6 +63,33 @@ window=$(wait_for_form1)
 "$close_window" "$window"
 ended_within "$app" 10
 [ "$status" = 0 ] && pass "closed at once: ends with status 0" || fail "closed at once: $status"
+
+# Ended by a signal (a session's end, kill, Ctrl+C in a terminal): the window closes as a close
+# request closes it, and the program ends with status 0 and no core. The signals start out as a
+# terminal or a session leaves them, not ignored as bash leaves SIGINT for what it starts in the
+# background.
+for signal in TERM INT HUP; do
+    (ulimit -c 0; exec env --default-signal=TERM,INT,HUP "$program") >"$work/signal.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    window=$(wait_for_form1)
+    [ -n "$window" ] || fail "SIG$signal: no window to end"
+    kill -s "$signal" "$app"
+    ended_within "$app" 10
+    [ "$status" = 0 ] && pass "SIG$signal: the window closed and the program ended with status 0" ||
+        fail "SIG$signal: ended with $status"
+done
+# Started with SIGHUP ignored (nohup), it keeps running through a hang-up.
+env --ignore-signal=HUP "$program" >/dev/null 2>&1 &
+app=$!
+pids+=("$app")
+window=$(wait_for_form1)
+kill -s HUP "$app"
+sleep 1
+kill -0 "$app" 2>/dev/null && pass "SIGHUP ignored from the start stays ignored" ||
+    fail "SIGHUP ended a program started with it ignored"
+"$close_window" "$window"
+ended_within "$app" 10
 
 # The X server killed under the open window: the program ends, it does not hang.
 "$program" >"$work/killed.log" 2>&1 &

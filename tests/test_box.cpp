@@ -1,6 +1,6 @@
 // A box is one widget for the window's whole life. It makes its combo box the first time
-// anything reaches for it (the keyboard's focus, a click, the wheel, the mouse passing over, a
-// drop, a screen reader); until then it shows a picture of that combo box, and what the user
+// anything reaches for it (the keyboard's focus, a click, the mouse passing over, a drop, a
+// screen reader); until then it shows a picture of that combo box, and what the user
 // sees does not change by a pixel when the combo box comes, whatever the style, style sheet,
 // colours or state. What is set on the box before holds after.
 #include <QAbstractItemView>
@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QStyleFactory>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <QtTest>
 
 #include "support.h"
@@ -59,6 +58,8 @@ class BoxTest : public QObject {
         toolkit::prepareApplication();
         form_ = buildForm1(true);
         form_->show();
+        // Once shown: until then the window keeps to the size that fits the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
         form_->window()->resize(form_->clientArea()->size());
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
     }
@@ -268,27 +269,6 @@ class BoxTest : public QObject {
         QApplication::activePopupWidget()->close();
     }
 
-    // An unfocused box turns to its next entry under the wheel; so does one never touched.
-    void wheelTurnsAsOnAComboBox() {
-        QComboBox* twin = find<QComboBox>(*form_, QStringLiteral("Combo3(11)"));
-        Box* box = untouchedBox(QStringLiteral("Combo3(10)"));
-        QVERIFY(box);
-        // The first turn reaches the box, the others its combo box.
-        QWidget* target = box;
-        for (int turn : {-120, -120, 120, -120}) {
-            for (QWidget* turned : {target, static_cast<QWidget*>(twin)}) {
-                const QPoint at(turned->width() / 3, turned->height() / 2);
-                QWheelEvent wheel(at, turned->mapToGlobal(at), {}, {0, turn}, Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
-                QApplication::sendEvent(turned, &wheel);
-            }
-            QVERIFY(hasComboBox(box));
-            QCOMPARE(stateOf(&box->comboBox()), stateOf(twin));
-            target = &box->comboBox();
-        }
-        QCOMPARE(twin->currentText(), QStringLiteral("100ms"));
-    }
-
     // The mouse passing over a box finds its combo box under it from then on: its edit cursor
     // and its hover look are the combo box's own.
     void hoverHandsTheMouseToTheComboBox() {
@@ -302,6 +282,12 @@ class BoxTest : public QObject {
         QWidget* under = form_->window()->childAt(inWindow);
         QCOMPARE(under, box->comboBox().lineEdit());
         QCOMPARE(under->cursor().shape(), Qt::IBeamCursor);
+        QTRY_VERIFY(box->comboBox().underMouse());
+        // The pointer leaving takes the hover look with it: the combo box has seen it come.
+        QTest::mouseMove(form_->window()->windowHandle(), inWindow - QPoint(20, 20));
+        QTRY_VERIFY(!box->comboBox().underMouse());
+        QTest::mouseMove(form_->window()->windowHandle(), inWindow);
+        QTRY_VERIFY(box->comboBox().underMouse());
         // Clicks from now on reach the combo box directly; the box hands on none of them.
         click(box, QPoint(4, box->height() / 2));
         QCOMPARE(QApplication::focusWidget(), &box->comboBox());

@@ -70,7 +70,9 @@ class MonkeyTest : public QObject {
         random_.seed(seed_);
         form_ = buildForm1(true);
         form_->show();
-        // The whole table on screen, however small the test screen is.
+        // The whole table on screen, however small the test screen is (once shown: until then
+        // the window keeps to the size that fits the screen).
+        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
         form_->window()->resize(form_->clientArea()->size());
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
         // The lists every box must keep, read from a form of their own: the boxes of the form

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QWheelEvent>
+#include <QWindow>
 #include <QtMath>
 #include <algorithm>
 #include <utility>
@@ -51,8 +51,9 @@ QPixmap BoxLook::render(QWidget& box, const BoxLookKey& key) {
 }
 
 Box::Box(QWidget* parent, BoxLook& look) : QWidget(parent), look_(look) {
-    // As a combo box takes focus, so that the focus chain is the boxes' own from the start.
-    setFocusPolicy(Qt::WheelFocus);
+    // As its combo box takes focus, so that the focus chain is the boxes' own from the start;
+    // not by the wheel, which must not pick a box to step in passing.
+    setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
 }
 
@@ -98,6 +99,21 @@ void Box::makeComboBox(bool forPointer, Qt::FocusReason focusReason) {
         Qt::QueuedConnection);
 }
 
+// Made once the enter that the box was told of has been dispatched, the combo box learns of the
+// pointer as from any move of it: Qt tells the widgets under the pointer that it is in them,
+// which it does not do for a widget shown under it while it is telling the box. A combo box
+// that never saw the pointer come would never see it go, and would keep its hover look.
+void Box::makeComboBoxUnderPointer() {
+    if (comboBox_ || !underMouse()) return;
+    makeComboBox(false);
+    QWindow* native = window()->windowHandle();
+    if (!native) return;
+    const QPointF inWindow = window()->mapFromGlobal(enteredAt_);
+    QMouseEvent move(QEvent::MouseMove, inWindow, inWindow, enteredAt_, Qt::NoButton,
+                     QGuiApplication::mouseButtons(), QGuiApplication::keyboardModifiers());
+    QCoreApplication::sendEvent(native, &move);
+}
+
 bool Box::event(QEvent* event) {
     switch (event->type()) {
         case QEvent::StyleChange:
@@ -119,7 +135,11 @@ bool Box::event(QEvent* event) {
             return true;
         case QEvent::Enter:
             // The combo box takes the mouse from here on: its hover look and edit cursor.
-            if (!comboBox_) makeComboBox(true);
+            if (!comboBox_) {
+                enteredAt_ = static_cast<QEnterEvent*>(event)->globalPosition().toPoint();
+                QMetaObject::invokeMethod(this, &Box::makeComboBoxUnderPointer,
+                                          Qt::QueuedConnection);
+            }
             break;
         case QEvent::DragEnter:
             if (comboBox_) break;
@@ -131,9 +151,14 @@ bool Box::event(QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
-        case QEvent::Wheel:
         case QEvent::ContextMenu:
             return pointerEvent(event);
+        case QEvent::Wheel:
+            // The wheel, the one place a box decides on it: it steps only the box that has the
+            // focus, which is its combo box's to do. A turn that reaches the box itself (before
+            // it has a combo box, or passed on by one without the focus) goes on to the table.
+            event->ignore();
+            return false;
         default:
             break;
     }
@@ -152,26 +177,13 @@ bool Box::pointerEvent(QEvent* event) {
     if (!comboBox_) makeComboBox(true);
     if (!pointerHandOff_) return QWidget::event(event);
     forwarding_ = true;
-    const bool accepted = event->type() == QEvent::Wheel
-                              ? turnWheel(static_cast<QWheelEvent*>(event))
-                              : forwardPointer(event);
+    const bool accepted = forwardPointer(event);
     forwarding_ = false;
     event->setAccepted(accepted && !std::exchange(leftByComboBox_, false));
     // The hand-off ends with the press it began with, or when a popup takes the pointer.
     if (QApplication::mouseButtons() == Qt::NoButton || QApplication::activePopupWidget())
         pointerHandOff_ = false;
     return true;
-}
-
-// The wheel, the one place a box decides on it: a turn that reaches the box before its combo
-// box exists goes on to the combo box, which turns to the next entry as it would have had it
-// always been there. Later turns reach the combo box directly.
-bool Box::turnWheel(QWheelEvent* wheel) {
-    QWheelEvent forwarded(wheel->position(), wheel->globalPosition(), wheel->pixelDelta(),
-                          wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
-                          wheel->inverted(), wheel->source(), wheel->pointingDevice());
-    QApplication::sendEvent(comboBox_, &forwarded);
-    return forwarded.isAccepted();
 }
 
 // Mouse and context menu events go to the part of the combo box under the pointer.

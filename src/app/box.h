@@ -16,7 +16,6 @@
 #include "choice_box.h"
 
 class QStyle;
-class QWheelEvent;
 
 namespace toolkit {
 
@@ -87,16 +86,17 @@ class Box final : public QWidget {
   private:
     // forPointer: made for a pointer event aimed at this box, which the combo box then takes.
     void makeComboBox(bool forPointer, Qt::FocusReason focusReason = Qt::OtherFocusReason);
+    void makeComboBoxUnderPointer();
     bool pointerEvent(QEvent* event);
-    // Both say whether the combo box took the event.
+    // Says whether the combo box took the event.
     bool forwardPointer(QEvent* event);
-    bool turnWheel(QWheelEvent* wheel);
     BoxLookKey lookKey(qreal devicePixelRatio, QPointF subPixel) const;
 
     BoxLook& look_;
     EntryIds entries_;
     QString text_;
     ChoiceBox* comboBox_ = nullptr;
+    QPoint enteredAt_;  // where the pointer came in, on the screen
     // The pointer event that made the combo box was aimed at this box; it, and the rest of its
     // press, go on to the combo box.
     bool pointerHandOff_ = false;

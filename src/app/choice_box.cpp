@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QLineEdit>
 #include <QMetaMethod>
+#include <QWheelEvent>
 
 namespace toolkit {
 
@@ -73,6 +74,8 @@ void ChoiceListModel::countInsertionListeners(const QMetaMethod& signal) {
 
 ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     : QComboBox(parent), model_(new ChoiceListModel(this)) {
+    // The wheel does not take the focus: a turn in passing must not pick a box to step.
+    setFocusPolicy(Qt::StrongFocus);
     setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
     // be removed below; one placeholder shared by all boxes spares making 272 of them.
@@ -125,6 +128,15 @@ void ChoiceBox::changeEvent(QEvent* event) {
         return;
     }
     QComboBox::changeEvent(event);
+}
+
+// The wheel steps through the entries of the box the user is in, and of no other: turned over
+// any other box it scrolls the table instead, so that no value changes that nobody chose.
+void ChoiceBox::wheelEvent(QWheelEvent* event) {
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 }  // namespace toolkit

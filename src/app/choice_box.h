@@ -74,6 +74,7 @@ class ChoiceBox final : public QComboBox {
 
   protected:
     void changeEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     ChoiceListModel* model_;

@@ -3,16 +3,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <QtMath>
 #include <algorithm>
 
 #include "box.h"
 #include "qt_text.h"
 #include "table_widgets.h"
+#include "window_placement.h"
 
 namespace toolkit {
 namespace {
@@ -38,18 +36,6 @@ std::pair<int, int> coveredSpan(int from, int to) {
 // Members of a control array are named like "Combo3(5)".
 QString memberName(const QString& array, int row) {
     return array + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
-}
-
-// A screen's size in the window's pixels is its size in device pixels divided by the scale and
-// rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
-// most of it that a window takes without ever growing past the screen.
-QSize heldBy(QSize available, qreal ratio) {
-    auto held = [ratio](int logical) {
-        const int fewestDevicePixels = qCeil(ratio * (logical - 0.5));
-        while (logical > 0 && qRound(logical * ratio) > fewestDevicePixels) --logical;
-        return logical;
-    };
-    return {held(available.width()), held(available.height())};
 }
 
 void passive(QWidget* widget) {
@@ -219,19 +205,7 @@ Box& Form::box(std::string_view arrayName, int row) const {
 }
 
 void Form::show() {
-    window_->winId();  // the native window, so that its frame is known where the platform knows it
-    const QMargins frame =
-        window_->windowHandle() ? window_->windowHandle()->frameMargins() : QMargins();
-    QScreen* screen = window_->screen();
-    const QSize client = client_->size();
-    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), client);
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const QSize fitted = client.boundedTo(heldBy(available.size(), ratio).shrunkBy(frame));
-    window_->resize(fitted);
-    const QSize outer = fitted.grownBy(frame);
-    window_->move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                               (available.height() - outer.height()) / 2));
-    window_->show();
+    showPlaced(window_.get(), client_->size());
 }
 
 }  // namespace toolkit
