@@ -3,20 +3,13 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "display_check.h"
 #include "form1.h"
-#include "termination_signals.h"
-#include "wayland_decorations.h"
+#include "platform.h"
 
 namespace app {
 
 int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad) {
-    if (!displayAvailable()) return kNoDisplayExitStatus;
-    leaveDecorationsToCompositor();
-    DisplayFailureGuard guard;
-    QApplication application(argc, argv);
-    guard.release();
-    closeWindowsOnTerminationSignals();
+    const std::unique_ptr<QApplication> application = platform::makeApplication(argc, argv);
     toolkit::prepareApplication();
     QIcon icon;
     // The sizes a window frame or task bar shows; the 256 px image is for launchers, which

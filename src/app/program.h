@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Checks for a display, starts Qt, and runs the settings window with the given load handler.
+// Starts Qt as this platform needs it (platform.h), and runs the settings window with the given
+// load handler.
 int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad);
 
 }  // namespace app

@@ -4,15 +4,13 @@
 #include <QFont>
 #include <memory>
 
+#include "platform.h"
 #include "version.h"
 
 namespace toolkit {
 
 void prepareApplication() {
-    // The table is laid out for SimSun's metrics; AR PL UMing CN has the same ones.
-    const QStringList song{QStringLiteral("AR PL UMing CN")};
-    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    platform::provideTableFont();
     // The window's own font (the frame's caption) is SimSun too, at 9 pt: the caption is
     // Chinese, so another family would only fall back to the same glyphs, and keep a second
     // font file open for nothing.
