@@ -27,6 +27,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 pass() { echo "ok: $*"; }
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib/table_pixels.sh"
 start_xvfb "$work"
 
 "$program" >"$work/out.log" 2>&1 &
@@ -42,35 +43,14 @@ xdotool windowfocus --sync "$window"
 sleep 0.5
 
 shot() { import -window "$window" "$work/$1.png"; }
-pixel() { convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info:; }
+pixel() { pixel_colour "$work/$1.png" "$2" "$3"; }
 # A box's edit area, cropped out of a screenshot: X Y W H in window pixels.
 crop() { convert "$work/$1.png" -crop "$4x$5+$2+$3" +repage "$work/$6.png"; }
 same() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = "0" ]; }
 
-# The frame sits at 16,16 in the window; the table's lines are in frame pixels.
+# The table's lines, indicators and captions, each at its pixels.
 shot frame
-frame_x=16 frame_y=16
-check_ink() {  # name x y expected(ink|paper)
-    local value
-    value=$(pixel frame $((frame_x + $2)) $((frame_y + $3)))
-    if [ "$4" = ink ]; then
-        [ "$value" = 000000 ] && pass "$1 drawn at $2,$3" || fail "$1: $value at $2,$3, not ink"
-    else
-        [ "$value" != 000000 ] && pass "$1 clear at $2,$3" || fail "$1: ink at $2,$3"
-    fi
-}
-check_ink "Line1, top edge" 100 24 ink
-check_ink "Line1 is one pixel" 100 25 paper
-check_ink "Line3, header band" 100 50 ink
-check_ink "Line28, bottom edge" 100 503 ink
-check_ink "Line1's last pixel" 1271 24 ink
-check_ink "no pixel past the right end" 1272 24 paper
-check_ink "Line2, left edge" 16 300 ink
-check_ink "Line9" 344 300 ink
-check_ink "Line9's start" 344 500 ink
-check_ink "Line9 stops short" 344 502 paper
-check_ink "Line13" 1056 300 ink
-check_ink "no closing right line" 1271 300 paper
+check_table_pixels "$work/frame.png"
 
 # An edit field cropped out of a screenshot: SHOT LEFT TOP WIDTH NAME (frame pixels of the box).
 box_crop() {

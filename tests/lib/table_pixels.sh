@@ -1,0 +1,136 @@
+# Sourced by the tests that read screenshots of the real window, built for Linux or for Windows:
+# the table's grid lines, state indicators and captions at the pixels where they belong.
+# The sourcing test defines pass and fail, each taking a description.
+
+# Frame1's inside begins at 16,16 in the window; everything below is in frame pixels.
+frame_x=16 frame_y=16
+
+# Twips to pixels, as the program rounds them.
+px() { echo $((($1 + 7) / 15)); }
+
+# The colour of one pixel of a screenshot, as RRGGBB: PNG X Y (window pixels).
+pixel_colour() { convert "$1" -format "%[hex:p{$2,$3}]" info:; }
+
+# How many pixels of a rectangle are ink (text or lines, darker than the paper of any style):
+# PNG LEFT TOP WIDTH HEIGHT (frame pixels).
+ink_count() {
+    convert "$1" -crop "$4x$5+$((frame_x + $2))+$((frame_y + $3))" +repage -colorspace gray \
+        -threshold 78% -negate -format "%[fx:round(mean*w*h)]" info:
+}
+
+# A grid line's pixel: NAME X Y ink|paper. Lines are one pixel of pure black.
+check_line_pixel() {
+    local value
+    value=$(pixel_colour "$png" $((frame_x + $2)) $((frame_y + $3)))
+    if [ "$4" = ink ]; then
+        [ "$value" = 000000 ] && pass "$1 drawn at $2,$3" || fail "$1: $value at $2,$3, not ink"
+    else
+        [ "$value" != 000000 ] && pass "$1 clear at $2,$3" || fail "$1: ink at $2,$3"
+    fi
+}
+
+# A state indicator: NAME LEFT TOP. The red disc inside its 17-pixel square, pixel for pixel.
+indicator_mask=".................
+.....#######.....
+...###########...
+..#############..
+.###############.
+.###############.
+#################
+#################
+#################
+#################
+#################
+#################
+.###############.
+.###############.
+..#############..
+...###########...
+.....#######....."
+check_indicator() {
+    local mask
+    mask=$(convert "$png" -crop "17x17+$((frame_x + $2))+$((frame_y + $3))" +repage txt:- |
+        awk -F'[,: ]+' 'NR > 1 { line[$2] = line[$2] ($0 ~ /#FF0000/ ? "#" : ".") }
+                        END { for (y = 0; y < 17; y++) print line[y] }')
+    [ "$mask" = "$indicator_mask" ] && pass "$1 is its red disc at $2,$3" ||
+        fail "$1 at $2,$3 is not the red disc:"$'\n'"$mask"
+}
+
+# A caption: NAME TEXT, its label's box LEFT TOP WIDTH HEIGHT, and the grid cell around it
+# (the pixels between its lines) CELL-LEFT CELL-TOP CELL-RIGHT CELL-BOTTOM. All of the cell's
+# ink lies in the label's box, and there is some.
+check_caption() {
+    local in_box in_cell
+    in_box=$(ink_count "$png" "$3" "$4" "$5" "$6")
+    in_cell=$(ink_count "$png" "$7" "$8" $(($9 - $7 + 1)) $((${10} - $8 + 1)))
+    if [ "$in_box" -gt 0 ] && [ "$in_box" = "$in_cell" ]; then
+        pass "$1 \"$2\" drawn in its box at $3,$4"
+    else
+        fail "$1 \"$2\": $in_box ink pixels in its box at $3,$4, $in_cell in its cell"
+    fi
+}
+
+# The grid lines of the table, in frame pixels: rows between these tops...
+row_lines=(24 50 77 103 130 157 183 210 237 263 290 317 343 370 397 423 450 477 503)
+# ...and columns between these lefts, the last column open to x 1271.
+column_lines=(16 127 200 273 344 408 624 840 1056)
+table_right=1271
+
+# check_table_pixels PNG: the table in one screenshot of the whole window.
+check_table_pixels() {
+    local png=$1 row column
+    check_line_pixel "Line1, top edge" 100 24 ink
+    check_line_pixel "Line1 is one pixel" 100 25 paper
+    check_line_pixel "Line3, header band" 100 50 ink
+    check_line_pixel "Line28, bottom edge" 100 503 ink
+    check_line_pixel "Line1's last pixel" 1271 24 ink
+    check_line_pixel "no pixel past the right end" 1272 24 paper
+    check_line_pixel "Line2, left edge" 16 300 ink
+    check_line_pixel "Line9" 344 300 ink
+    check_line_pixel "Line9's start" 344 500 ink
+    check_line_pixel "Line9 stops short" 344 502 paper
+    check_line_pixel "Line13" 1056 300 ink
+    check_line_pixel "no closing right line" 1271 300 paper
+
+    # Shape1 to Shape4 of the first, a middle and the last row.
+    local lefts=(416 632 848 1064)
+    for row in 0:56 6:213 16:480; do
+        for column in 0 1 2 3; do
+            check_indicator "Shape$((column + 1))(${row%:*})" "${lefts[column]}" "${row#*:}"
+        done
+    done
+
+    # The header labels (name, caption, left, top, width and height in twips), each in the
+    # header band of its column.
+    local header=(
+        "Label1 功能 360 450 420 210" "Label3 控制指令 2040 480 840 210"
+        "Label4 状态步数 3120 480 840 210" "Label5 过程时间 4200 480 840 210"
+        "Label6 蜂鸣器 5300 480 630 210" "Label7 状态1 7680 480 525 210"
+        "Label14 状态2 10800 480 525 210" "Label18 状态3 14040 480 525 210"
+        "Label22 状态4 17280 480 525 210")
+    for column in "${!header[@]}"; do
+        local label
+        read -ra label <<<"${header[column]}"
+        local right=$table_right
+        [ "$column" -eq 8 ] || right=$((column_lines[column + 1] - 1))
+        check_caption "${label[0]}" "${label[1]}" "$(px "${label[2]}")" "$(px "${label[3]}")" \
+            "$(px "${label[4]}")" "$(px "${label[5]}")" $((column_lines[column] + 1)) 25 "$right" 49
+    done
+
+    # The function captions (caption, top and width in twips; all at left 360, 210 high) in the
+    # first column, row by row.
+    local captions=(
+        "上电 840 420" "服务 1245 420" "取消服务 1650 840" "门牌灯熄灭 2040 1050"
+        "门牌灯红色常亮 2400 1470" "门牌灯红色闪烁 2800 1470" "门牌灯绿色常亮 3195 1470"
+        "门牌灯绿色闪烁 3600 1470" "门牌灯蓝色常亮 4005 1470" "门牌灯蓝色闪烁 4400 1470"
+        "门牌灯黄色常亮 4800 1470" "门牌灯紫色常亮 5205 1470" "门牌灯紫色闪烁 5595 1470"
+        "门牌灯青色常亮 6000 1470" "门牌灯青色闪烁 6405 1470" "门牌灯白色常亮 6795 1470"
+        "门牌灯白色闪烁 7200 1470")
+    for row in "${!captions[@]}"; do
+        local caption
+        read -ra caption <<<"${captions[row]}"
+        check_caption "Label2($row)" "${caption[0]}" "$(px 360)" "$(px "${caption[1]}")" \
+            "$(px "${caption[2]}")" "$(px 210)" \
+            17 $((row_lines[row + 1] + 1)) $((column_lines[1] - 1)) $((row_lines[row + 2] - 1))
+    done
+}
