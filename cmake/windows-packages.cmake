@@ -1,0 +1,40 @@
+# Makes the portable zip and the installer of the Windows program from its install tree.
+# Run by the windows_packages target with BUILD_DIR, PACKAGE, VERSION, STRIP, MAKENSIS,
+# INSTALLER_SCRIPT and ICON.
+set(stage ${BUILD_DIR}/packages/stage)
+set(folder ${stage}/${PACKAGE})
+file(REMOVE_RECURSE ${BUILD_DIR}/packages)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${folder}
+  OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+# Symbol tables make no program run better: what a user downloads has none.
+file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+
+# The zip unpacks into one folder named after the package, from which the program runs.
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/packages/${PACKAGE}.zip
+  --format=zip ${PACKAGE}
+  WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
+
+# The uninstaller removes exactly the files the installer put there, then the folders if empty.
+file(GLOB_RECURSE files RELATIVE ${folder} ${folder}/*)
+file(GLOB_RECURSE dirs LIST_DIRECTORIES true RELATIVE ${folder} ${folder}/*)
+list(REMOVE_ITEM dirs ${files})
+list(SORT dirs ORDER DESCENDING)
+set(removals "")
+foreach(file IN LISTS files)
+  string(REPLACE "/" "\\" file "${file}")
+  string(APPEND removals "  Delete \"$INSTDIR\\${file}\"\n")
+endforeach()
+foreach(dir IN LISTS dirs)
+  string(REPLACE "/" "\\" dir "${dir}")
+  string(APPEND removals "  RMDir \"$INSTDIR\\${dir}\"\n")
+endforeach()
+file(WRITE ${BUILD_DIR}/packages/removals.nsh "${removals}")
+
+execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
+  -DSTAGE=${folder} -DVERSION=${VERSION} -DICON=${ICON}
+  -DREMOVALS=${BUILD_DIR}/packages/removals.nsh
+  -DOUTFILE=${BUILD_DIR}/packages/${PACKAGE}-setup.exe
+  ${INSTALLER_SCRIPT}
+  COMMAND_ERROR_IS_FATAL ANY)
+message(STATUS "Packages: ${BUILD_DIR}/packages/${PACKAGE}.zip, ${PACKAGE}-setup.exe")
