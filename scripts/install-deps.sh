@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, as root or through sudo.
-# Usage: install-deps.sh build|package|test|clean-root
+# Usage: install-deps.sh build|package|test|clean-root|windows
 #   build:   what building and opening the program needs
 #   package: that, and what building the Debian package needs
 #   test:    that, and every tool a test or benchmark uses
 #   clean-root: what scripts/check-fresh.sh needs on the host
+#   windows: what scripts/build-windows.sh needs: Debian's Qt for its tools and its source, the
+#            cross toolchain, the packaging tools, and Wine with the X libraries it loads
 set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
@@ -16,13 +18,18 @@ test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time 
     dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
     openbox weston)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
+windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
+    unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1
+    libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
+    dbus-session-bus-common)
 
 case "${1:-}" in
     build) packages=("${build[@]}") ;;
     package) packages=("${build[@]}" "${package[@]}") ;;
     test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
     clean-root) packages=("${clean_root[@]}") ;;
-    *) echo "usage: $0 build|package|test|clean-root" >&2; exit 2 ;;
+    windows) packages=("${windows[@]}") ;;
+    *) echo "usage: $0 build|package|test|clean-root|windows" >&2; exit 2 ;;
 esac
 
 missing=()
