@@ -1,0 +1,69 @@
+# Sourced by the tests that run the Windows program under Wine.
+# start_wine WORK-DIR: an X server and runtime folder of the test's own (start_xvfb), and a Wine
+# prefix of its own in WORK-DIR, made ready before any check starts its clock. Wine's home and
+# its prefix are in WORK-DIR, so nothing of the user's is read or changed.
+# stop_wine: ends every Windows process of the prefix, then the X server.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+
+start_wine() {
+    start_xvfb "$1"
+    export HOME="$1/home" WINEPREFIX="$1/prefix" WINEARCH=win64 WINEDEBUG=-all
+    # No dialogs offering to download Mono or Gecko, and no Linux menu entries for the
+    # Start-menu entries the installer makes.
+    export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
+    mkdir -p "$HOME"
+    local started
+    started=$(date +%s%N)
+    wineboot --init >"$1/wineboot.log" 2>&1
+    # A caret that does not blink: where the keyboard focus is shows in every screenshot.
+    wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f \
+        >>"$1/wineboot.log" 2>&1
+    wineserver --wait
+    echo "Wine prefix made in $(ms_since "$started") ms"
+}
+
+stop_wine() {
+    [ -z "${WINEPREFIX:-}" ] || wineserver --kill 2>/dev/null || true
+    [ -z "${xvfb:-}" ] || kill "$xvfb" 2>/dev/null || true
+}
+
+# Milliseconds since a time from date +%s%N.
+ms_since() { echo $((($(date +%s%N) - $1) / 1000000)); }
+
+# start_windows_program PROGRAM [ARGUMENT...]: starts PROGRAM under Wine (its pid in app,
+# its output in $work/out.log) and waits for the window titled Form1 (its id in window); says
+# how long the window took. The sourcing test defines work, pass and fail.
+start_windows_program() {
+    local started
+    started=$(date +%s%N)
+    wine "$@" >"$work/out.log" 2>&1 &
+    app=$!
+    window=$(wait_for_form1)
+    [ -n "$window" ] || { echo "FAIL: no window titled Form1"; cat "$work/out.log"; exit 1; }
+    pass "a window titled Form1 appeared after $(ms_since "$started") ms"
+}
+
+# check_client_area: the window's client area is 1320 x 633. Wine may map the window at a
+# size of its own first and give it the program's size a moment later.
+check_client_area() {
+    local geometry
+    for _ in $(seq 20); do
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+        [ "$geometry" = 1320x633 ] && break
+        sleep 0.25
+    done
+    [ "$geometry" = 1320x633 ] && pass "client area $geometry" ||
+        fail "client area $geometry, not 1320x633"
+}
+
+# close_with_alt_f4: Alt+F4 as a person presses it; the program ends at once with status 0.
+close_with_alt_f4() {
+    xdotool windowfocus --sync "$window"
+    xdotool key --window "$window" alt+F4
+    local status=0
+    timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after Alt+F4"
+    wait "$app" || status=$?
+    app=
+    [ "$status" = 0 ] && pass "Alt+F4 ended the program with status 0" ||
+        fail "exit status $status after Alt+F4"
+}
