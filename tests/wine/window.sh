@@ -76,6 +76,14 @@ xdotool key --window "$window" --delay 5 --repeat 14 Tab
 sleep 0.5
 shot focus15
 check_focus focus15 "Combo16(0)" "Combo2(0)"
+# In the Windows style too, a box that has never been used (Combo2(0) when the window opened)
+# looks exactly like the same box once its combo box has had the focus and lost it.
+read -ra box <<<"${boxes["Combo2(0)"]}"
+whole_box table "Combo2(0)-never-used" "${box[@]}"
+whole_box focus15 "Combo2(0)-used" "${box[@]}"
+same "Combo2(0)-never-used" "Combo2(0)-used" &&
+    pass "Combo2(0) looks the same before its first use and after it" ||
+    fail "Combo2(0) looks different before its first use and after it"
 # ...then row 1 from right to left.
 xdotool key --window "$window" Tab
 sleep 0.5
