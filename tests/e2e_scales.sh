@@ -11,9 +11,7 @@ probe=$2
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/lib/checks.sh"
 # Reports each line an awk check prints ("ok: ..." or "FAIL: ...").
 report() {
     local line

@@ -9,9 +9,7 @@ close_window=$2
 work=$(mktemp -d)
 pids=()
 trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
+source "$(dirname "$0")/lib/checks.sh"
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_server() {
