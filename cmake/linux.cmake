@@ -19,4 +19,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 # The Qt libraries come from dpkg-shlibdeps; the font is needed to draw the table as laid out.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+# On a Wayland desktop the window is a native Wayland window only with Qt's Wayland platform.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -17,6 +17,8 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-arphic-uming; do
     [[ "$depends" == *"$needed"* ]] && pass "depends on $needed" || fail "no dependency on $needed"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] && pass "recommends qt6-wayland" ||
+    fail "recommends '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 [ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] && pass "version 1.00" || fail "version $(dpkg-deb -f "$deb" Version)"
 
 root="$work/root"
