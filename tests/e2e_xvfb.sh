@@ -22,10 +22,7 @@ finish() {
 }
 trap finish EXIT
 
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-pass() { echo "ok: $*"; }
-
+source "$(dirname "$0")/lib/checks.sh"
 source "$(dirname "$0")/../scripts/xvfb.sh"
 source "$(dirname "$0")/lib/table_pixels.sh"
 start_xvfb "$work"
@@ -36,8 +33,7 @@ window=$(wait_for_form1)
 [ -n "$window" ] || { echo "FAIL: no window titled Form1"; exit 1; }
 pass "a window titled Form1 appeared"
 
-geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
-[ "$geometry" = "1320x633" ] && pass "client area $geometry" || fail "client area $geometry, not 1320x633"
+check_client_area
 
 xdotool windowfocus --sync "$window"
 sleep 0.5

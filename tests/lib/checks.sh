@@ -13,3 +13,17 @@ finish_checks() {
     fi
     echo "all $1 checks passed"
 }
+
+# check_client_area: the window's client area is 1320 x 633, read from $window until it settles
+# (Wine may map a window at a size of its own first, and the program places its window again
+# once the frame is known).
+check_client_area() {
+    local geometry
+    for _ in $(seq 20); do
+        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+        [ "$geometry" = 1320x633 ] && break
+        sleep 0.25
+    done
+    [ "$geometry" = 1320x633 ] && pass "client area $geometry" ||
+        fail "client area $geometry, not 1320x633"
+}

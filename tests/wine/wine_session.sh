@@ -43,19 +43,6 @@ start_windows_program() {
     pass "a window titled Form1 appeared after $(ms_since "$started") ms"
 }
 
-# check_client_area: the window's client area is 1320 x 633. Wine may map the window at a
-# size of its own first and give it the program's size a moment later.
-check_client_area() {
-    local geometry
-    for _ in $(seq 20); do
-        geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
-        [ "$geometry" = 1320x633 ] && break
-        sleep 0.25
-    done
-    [ "$geometry" = 1320x633 ] && pass "client area $geometry" ||
-        fail "client area $geometry, not 1320x633"
-}
-
 # close_with_alt_f4: Alt+F4 as a person presses it; the program ends at once with status 0.
 close_with_alt_f4() {
     xdotool windowfocus --sync "$window"
