@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QtTest>
 #include <clocale>
+#include <memory>
+#include <vector>
 
 #include "choice_lists.h"
 #include "support.h"
@@ -183,6 +185,27 @@ class ChoiceListsTest : public QObject {
         QVERIFY(view->visualRect(view->model()->index(0, 0)).isValid());
         box->hidePopup();
         QCOMPARE(box->currentText(), QString());
+    }
+
+    // A list's listeners (views, spies) come and go in any number, and the list still knows
+    // whether it has a view. Qt keeps one connection lock for many objects: among a few hundred
+    // listeners some share the list's, and a listener that goes tells the list with its own lock
+    // held. A list that asked for its listeners then would wait on that lock for ever.
+    void listenersComeAndGo() {
+        toolkit::ChoiceBox box(nullptr);
+        QVERIFY(!box.listHasView());
+        std::vector<std::unique_ptr<QObject>> listeners;
+        for (int i = 0; i < 1000; ++i) {
+            listeners.push_back(std::make_unique<QObject>());
+            connect(box.model(), &QAbstractItemModel::rowsInserted, listeners.back().get(), [] {});
+        }
+        QVERIFY(box.listHasView());
+        while (listeners.size() > 1) listeners.pop_back();
+        QVERIFY(box.listHasView());
+        listeners.clear();
+        QVERIFY(!box.listHasView());
+        box.appendEntry(QStringLiteral("0"));
+        QCOMPARE(entries(&box), QStringList{QStringLiteral("0")});
     }
 
     // Appending never changes what a box shows, whether or not its list was opened before.

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QWheelEvent>
 
 namespace toolkit {
@@ -57,19 +56,8 @@ void ChoiceListModel::append(std::uint32_t id, bool observed) {
     endInsertRows();
 }
 
-void ChoiceListModel::connectNotify(const QMetaMethod& signal) {
-    countInsertionListeners(signal);
-}
-
-void ChoiceListModel::disconnectNotify(const QMetaMethod& signal) {
-    countInsertionListeners(signal);
-}
-
-void ChoiceListModel::countInsertionListeners(const QMetaMethod& signal) {
-    // An invalid signal stands for all of them, as when a receiver's connections go at once.
-    if (signal.isValid() && signal != QMetaMethod::fromSignal(&QAbstractItemModel::rowsInserted))
-        return;
-    insertionListeners_ = receivers(SIGNAL(rowsInserted(QModelIndex, int, int)));
+int ChoiceListModel::insertionListeners() const {
+    return receivers(SIGNAL(rowsInserted(QModelIndex, int, int)));
 }
 
 ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)

@@ -42,18 +42,13 @@ class ChoiceListModel final : public QAbstractListModel {
     void append(const QString& text, bool observed);
     void append(std::uint32_t id, bool observed);
 
-    // How many follow the list's insertions: its box, and any view of it.
-    int insertionListeners() const { return insertionListeners_; }
-
-  protected:
-    void connectNotify(const QMetaMethod& signal) override;
-    void disconnectNotify(const QMetaMethod& signal) override;
+    // How many follow the list's insertions: its box, and any view of it. Asked when needed,
+    // not kept up from connectNotify: Qt may call that with the list's own connection lock
+    // held (when a listener goes), and asking then would wait on that lock for ever.
+    int insertionListeners() const;
 
   private:
-    void countInsertionListeners(const QMetaMethod& signal);
-
     EntryIds entries_;
-    int insertionListeners_ = 0;
 };
 
 class ChoiceBox final : public QComboBox {
