@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <memory>
@@ -34,6 +35,16 @@ inline std::unique_ptr<toolkit::Form> buildForm1(bool loaded) {
     auto form = std::make_unique<toolkit::Form>(form1::description());
     if (loaded) form1::load(*form);
     return form;
+}
+
+// Shows the form with the whole table on screen, however small the test screen is, and waits
+// until its window is active. The size is set once the window is shown: until then the window
+// keeps to the size that fits the screen.
+[[nodiscard]] inline bool showWholeTable(toolkit::Form& form) {
+    form.show();
+    if (!QTest::qWaitForWindowExposed(form.window())) return false;
+    form.window()->resize(form.clientArea()->size());
+    return QTest::qWaitForWindowActive(form.window());
 }
 
 // A box's list, entry by entry.

@@ -57,11 +57,7 @@ class BoxTest : public QObject {
     void init() {
         toolkit::prepareApplication();
         form_ = buildForm1(true);
-        form_->show();
-        // Once shown: until then the window keeps to the size that fits the screen.
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
-        form_->window()->resize(form_->clientArea()->size());
-        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+        QVERIFY(showWholeTable(*form_));
     }
 
     void cleanup() {

@@ -69,12 +69,7 @@ class MonkeyTest : public QObject {
         qInfo("monkey seed: %u (DOORPLATE_MONKEY_SEED=%u repeats this run)", seed_, seed_);
         random_.seed(seed_);
         form_ = buildForm1(true);
-        form_->show();
-        // The whole table on screen, however small the test screen is (once shown: until then
-        // the window keeps to the size that fits the screen).
-        QVERIFY(QTest::qWaitForWindowExposed(form_->window()));
-        form_->window()->resize(form_->clientArea()->size());
-        QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+        QVERIFY(showWholeTable(*form_));
         // The lists every box must keep, read from a form of their own: the boxes of the form
         // under test make their combo boxes only when the stream itself reaches them.
         const auto reference = buildForm1(true);
