@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "device_pixels.h"
+
 namespace toolkit {
 
 BoxLook::BoxLook() = default;
@@ -233,7 +235,7 @@ void Box::paintEvent(QPaintEvent*) {
     // At a fractional scale the box's corner falls between device pixels, and a combo box there
     // rounds its frame and text from where it falls: the picture is made at the same fraction
     // of a pixel and laid down pixel for pixel.
-    const QTransform toDevice = painter.deviceTransform();
+    const QTransform toDevice = paintInDevicePixels(painter);
     const QPointF corner = toDevice.map(QPointF(0, 0));
     const QPoint wholePixels(qFloor(corner.x()), qFloor(corner.y()));
     // The device painted on, which is not this box when the window is rendered elsewhere.
@@ -243,7 +245,6 @@ void Box::paintEvent(QPaintEvent*) {
         picture_ = look_.picture(*this, key);
         pictureKey_ = key;
     }
-    painter.setWorldTransform(toDevice.inverted());
     painter.drawPixmap(wholePixels, picture_);
 }
 

@@ -4,16 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "device_pixels.h"
+
 namespace toolkit {
 namespace {
-
-// From here on the painter's unit is one pixel of what it paints on; the returned transform
-// takes the widget's own coordinates there.
-QTransform paintInDevicePixels(QPainter& painter) {
-    const QTransform toDevice = painter.deviceTransform();
-    painter.setWorldTransform(toDevice.inverted());
-    return toDevice;
-}
 
 // A disc of whole pixels, a pixel in it where its centre is: the same on both axes and on
 // both sides, which a painter's aliased ellipse is not.
