@@ -1,7 +1,7 @@
 // The real program with every box's combo box made at once, before the load routine: what
 // making them on first use is measured against.
-#include "form1.h"
-#include "program.h"
+#include "app/program.h"
+#include "table/form1.h"
 
 int main(int argc, char** argv) {
     return app::runSettingsTool(argc, argv, [](toolkit::Form& form) {

@@ -9,10 +9,13 @@
 #include <memory>
 #include <vector>
 
-#include "choice_lists.h"
-#include "form1.h"
-#include "row_editors.h"
-#include "toolkit.h"
+#include "app/program.h"
+#include "table/choice_lists.h"
+#include "table/form1.h"
+#include "table/row_editors.h"
+#include "toolkit/box.h"
+#include "toolkit/form.h"
+#include "toolkit/form_boxes.h"
 
 namespace {
 
@@ -143,7 +146,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    toolkit::prepareApplication();
+    app::prepareApplication();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

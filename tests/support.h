@@ -12,8 +12,11 @@
 #include <memory>
 #include <type_traits>
 
-#include "form1.h"
-#include "toolkit.h"
+#include "app/program.h"
+#include "table/form1.h"
+#include "toolkit/box.h"
+#include "toolkit/form.h"
+#include "toolkit/form_boxes.h"
 
 namespace testing_support {
 

@@ -55,7 +55,7 @@ class BoxTest : public QObject {
 
   private slots:
     void init() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         form_ = buildForm1(true);
         QVERIFY(showWholeTable(*form_));
     }

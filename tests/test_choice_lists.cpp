@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "choice_lists.h"
 #include "support.h"
+#include "table/choice_lists.h"
 
 using namespace testing_support;
 
@@ -85,7 +85,7 @@ class ChoiceListsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         form_ = buildForm1(true);
     }
     void cleanupTestCase() { form_.reset(); }

@@ -101,7 +101,7 @@ class DisplayScalesTest : public QObject {
     void initTestCase() { QCOMPARE(QGuiApplication::screens().size(), std::size(kScreens)); }
 
     void init() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         form_ = buildForm1(true);
     }
 

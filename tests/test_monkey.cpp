@@ -62,7 +62,7 @@ class MonkeyTest : public QObject {
 
   private slots:
     void initTestCase() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         seed_ = qEnvironmentVariableIsSet("DOORPLATE_MONKEY_SEED")
                     ? qEnvironmentVariable("DOORPLATE_MONKEY_SEED").toUInt()
                     : QRandomGenerator::global()->generate();

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <cstring>
 
-#include "toolkit.h"
+#include "app/program.h"
 
 namespace {
 
@@ -134,7 +134,7 @@ class ResourcesTest : public QObject {
     }
 
     void programReportsItsVersion() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.00"));
     }
 

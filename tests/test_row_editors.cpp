@@ -91,7 +91,7 @@ class RowEditorsTest : public QObject {
 
   private slots:
     void initTestCase() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         unloaded_ = buildForm1(false);
         loaded_ = buildForm1(true);
         loaded_->show();

@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <cstdlib>
 
-#include "wayland_decorations.h"
+#include "platform/wayland_decorations.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ class WaylandDecorationsTest : public QObject {
             qputenv("QT_QPA_PLATFORM", platform);
         if (!userSetting.isEmpty()) qputenv(kDisable, userSetting);
 
-        QCOMPARE(app::compositorDecoratesWindows(), decorates);
-        app::leaveDecorationsToCompositor();
+        QCOMPARE(platform::compositorDecoratesWindows(), decorates);
+        platform::leaveDecorationsToCompositor();
         QCOMPARE(qgetenv(kDisable), setting);
     }
 };

@@ -28,7 +28,7 @@ class WheelTest : public QObject {
 
   private slots:
     void init() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         form_ = buildForm1(true);
         form_->show();
         QVERIFY(QTest::qWaitForWindowActive(form_->window()));
@@ -46,12 +46,15 @@ class WheelTest : public QObject {
         const QStringList stepped{QStringLiteral("1"), QStringLiteral("2")};
         QTest::newRow("never-touched box, table scrolls")
             << Turned::Untouched << small << unchanged << true;
-        QTest::newRow("box with its combo box, table scrolls") << Turned::WithComboBox << small << unchanged << true;
+        QTest::newRow("box with its combo box, table scrolls")
+            << Turned::WithComboBox << small << unchanged << true;
         QTest::newRow("focused box, table scrolls") << Turned::Focused << small << stepped << false;
         QTest::newRow("never-touched box, nothing scrolls")
             << Turned::Untouched << whole << unchanged << false;
-        QTest::newRow("box with its combo box, nothing scrolls") << Turned::WithComboBox << whole << unchanged << false;
-        QTest::newRow("focused box, nothing scrolls") << Turned::Focused << whole << stepped << false;
+        QTest::newRow("box with its combo box, nothing scrolls")
+            << Turned::WithComboBox << whole << unchanged << false;
+        QTest::newRow("focused box, nothing scrolls")
+            << Turned::Focused << whole << stepped << false;
     }
 
     // Two turns down over Combo2(3), whose list is "1" to "4" and which starts empty, while

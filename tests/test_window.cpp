@@ -43,7 +43,7 @@ class WindowTest : public QObject {
 
   private slots:
     void initTestCase() {
-        toolkit::prepareApplication();
+        app::prepareApplication();
         form_ = buildForm1(false);
     }
     void cleanupTestCase() { form_.reset(); }

@@ -1,6 +1,6 @@
 // doorplate-settings: the settings tool of the door-plate indicator light.
-#include "form1.h"
-#include "program.h"
+#include "app/program.h"
+#include "table/form1.h"
 
 int main(int argc, char** argv) {
     return app::runSettingsTool(argc, argv, form1::load);

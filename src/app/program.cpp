@@ -1,16 +1,25 @@
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "form1.h"
-#include "platform.h"
+#include "app/version.h"
+#include "platform/platform.h"
+#include "table/form1.h"
+#include "table/table_font.h"
 
 namespace app {
 
+void prepareApplication() {
+    platform::provideTableFont();
+    table::useWindowFont();
+    QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
+}
+
 int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad) {
     const std::unique_ptr<QApplication> application = platform::makeApplication(argc, argv);
-    toolkit::prepareApplication();
+    prepareApplication();
     QIcon icon;
     // The sizes a window frame or task bar shows; the 256 px image is for launchers, which
     // take it from the installed icon theme.

@@ -1,9 +1,13 @@
 // The program's start, from its command line to the end of its run.
 #pragma once
 
-#include "run_loop.h"
+#include "toolkit/run_loop.h"
 
 namespace app {
+
+// The table's fonts as this platform draws them, and the application's name and version; call
+// once after QApplication exists.
+void prepareApplication();
 
 // Starts Qt as this platform needs it (platform.h), and runs the settings window with the given
 // load handler.

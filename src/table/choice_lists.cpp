@@ -1,9 +1,9 @@
-#include "choice_lists.h"
+#include "table/choice_lists.h"
 
 #include <QLocale>
 #include <cmath>
 
-#include "row_editors.h"
+#include "table/row_editors.h"
 
 namespace table {
 namespace {

@@ -4,7 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "toolkit.h"
+#include "toolkit/box_operations.h"
+#include "toolkit/errors.h"
 
 namespace table {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "table_frame.h"
+#include "table/table_frame.h"
 
 namespace table {
 
@@ -78,28 +78,28 @@ inline constexpr Twips kIndicatorSize = 255;
 inline constexpr std::string_view kOwnColumnLetter = "Label23";
 
 struct RowPlacement {
-    Twips boxes, letters, label23, indicators;
+    Twips letters, label23, indicators;
 };
 
 inline constexpr std::array<RowPlacement, kRows> kRowPlacement{{
-    // boxes letters Label23 indicators      row
-    {  800,   825,   840,   840},   //  0
-    { 1200,  1230,  1245,  1245},   //  1
-    { 1600,  1630,  1630,  1645},   //  2
-    { 2000,  2030,  2030,  2045},   //  3
-    { 2400,  2400,  2400,  2400},   //  4
-    { 2800,  2800,  2800,  2800},   //  5
-    { 3200,  3200,  3200,  3200},   //  6
-    { 3600,  3600,  3600,  3600},   //  7
-    { 4000,  4005,  4005,  4005},   //  8
-    { 4400,  4400,  4400,  4400},   //  9
-    { 4800,  4800,  4800,  4800},   // 10
-    { 5200,  5200,  5200,  5200},   // 11
-    { 5600,  5600,  5600,  5600},   // 12
-    { 6000,  6000,  6000,  6000},   // 13
-    { 6400,  6400,  6400,  6400},   // 14
-    { 6800,  6800,  6800,  6800},   // 15
-    { 7200,  7200,  7200,  7200},   // 16
+    // letters Label23 indicators  row
+    { 825,   840,   840},   //  0
+    {1230,  1245,  1245},   //  1
+    {1630,  1630,  1645},   //  2
+    {2030,  2030,  2045},   //  3
+    {2400,  2400,  2400},   //  4
+    {2800,  2800,  2800},   //  5
+    {3200,  3200,  3200},   //  6
+    {3600,  3600,  3600},   //  7
+    {4005,  4005,  4005},   //  8
+    {4400,  4400,  4400},   //  9
+    {4800,  4800,  4800},   // 10
+    {5200,  5200,  5200},   // 11
+    {5600,  5600,  5600},   // 12
+    {6000,  6000,  6000},   // 13
+    {6400,  6400,  6400},   // 14
+    {6800,  6800,  6800},   // 15
+    {7200,  7200,  7200},   // 16
 }};
 // clang-format on
 
@@ -132,7 +132,7 @@ constexpr ControlSpec box(int row, int column) {
             spec.width,
             kBoxHeight,
             spec.initialText,
-            toolkit::Font::Song10_5,
+            kSong10_5,
             tabIndex(row, column),
             kFunctionCaptions[static_cast<std::size_t>(row)].caption,
             spec.column};
@@ -141,9 +141,8 @@ constexpr ControlSpec box(int row, int column) {
 constexpr ControlSpec letter(int row, const Letter& letter) {
     const RowPlacement& placement = kRowPlacement[static_cast<std::size_t>(row)];
     const Twips top = letter.name == kOwnColumnLetter ? placement.label23 : placement.letters;
-    return {
-        toolkit::Kind::Label, letter.name,   row,         letter.left,           top,
-        kLetterWidth,         kLetterHeight, letter.text, toolkit::Font::Song12, toolkit::kNoFocus};
+    return {toolkit::Kind::Label, letter.name,   row,         letter.left, top,
+            kLetterWidth,         kLetterHeight, letter.text, kSong12,     toolkit::kNoFocus};
 }
 
 constexpr ControlSpec indicator(int row, const StateGroup& group) {
@@ -155,7 +154,7 @@ constexpr ControlSpec indicator(int row, const StateGroup& group) {
             kIndicatorSize,
             kIndicatorSize,
             {},
-            toolkit::Font::WindowDefault,
+            toolkit::kWindowDefaultFont,
             toolkit::kNoFocus};
 }
 

@@ -4,7 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "toolkit.h"
+#include "table/table_font.h"
+#include "toolkit/form_description.h"
 
 namespace table {
 
@@ -112,15 +113,14 @@ inline constexpr auto kFrameLabels = [] {
     std::array<ControlSpec, kHeaderLabels.size() + kFunctionCaptions.size()> controls{};
     std::size_t i = 0;
     for (const HeaderLabel& label : kHeaderLabels)
-        controls[i++] = {toolkit::Kind::Label, label.name,    toolkit::kNoRow,
-                         label.left,           label.top,     label.width,
-                         label.height,         label.caption, toolkit::Font::Song10_5,
-                         toolkit::kNoFocus};
+        controls[i++] = {
+            toolkit::Kind::Label, label.name,   toolkit::kNoRow, label.left, label.top,
+            label.width,          label.height, label.caption,   kSong10_5,  toolkit::kNoFocus};
     for (int row = 0; row < kRows; ++row) {
         const FunctionCaption& caption = kFunctionCaptions[static_cast<std::size_t>(row)];
         controls[i++] = {toolkit::Kind::Label,   kFunctionCaptionArray, row,
                          kFunctionCaptionLeft,   caption.top,           caption.width,
-                         kFunctionCaptionHeight, caption.caption,       toolkit::Font::Song10_5,
+                         kFunctionCaptionHeight, caption.caption,       kSong10_5,
                          toolkit::kNoFocus};
     }
     return controls;

@@ -1,6 +1,6 @@
-#include "box_operations.h"
+#include "toolkit/form_boxes.h"
 
-#include "box.h"
+#include "toolkit/box.h"
 
 namespace toolkit {
 

@@ -1,4 +1,4 @@
-#include "box.h"
+#include "toolkit/box.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "device_pixels.h"
+#include "toolkit/device_pixels.h"
 
 namespace toolkit {
 

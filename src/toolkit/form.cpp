@@ -1,4 +1,4 @@
-#include "form.h"
+#include "toolkit/form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "box.h"
-#include "qt_text.h"
-#include "table_widgets.h"
-#include "window_placement.h"
+#include "toolkit/box.h"
+#include "toolkit/qt_text.h"
+#include "toolkit/table_widgets.h"
+#include "toolkit/window_placement.h"
 
 namespace toolkit {
 namespace {
@@ -19,12 +19,12 @@ QRect pixelRect(Twips left, Twips top, Twips width, Twips height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
 
-QFont fontFor(Font font) {
-    if (font == Font::WindowDefault) return QApplication::font();
-    QFont song(QStringLiteral("宋体"));
-    song.setPointSizeF(font == Font::Song10_5 ? 10.5 : 12.0);
-    song.setWeight(QFont::Normal);
-    return song;
+QFont fontFor(const FontSpec& spec) {
+    if (spec.isWindowDefault()) return QApplication::font();
+    QFont font(qstr(spec.family));
+    font.setPointSizeF(spec.pointSize);
+    font.setWeight(QFont::Normal);
+    return font;
 }
 
 // The pixels a GDI-style line covers along one axis: the start, not the end.

@@ -1,7 +1,11 @@
 // The settings window Form1: its description and its load event.
 #pragma once
 
-#include "toolkit.h"
+#include "toolkit/form_description.h"
+
+namespace toolkit {
+class Form;
+}
 
 namespace form1 {
 

@@ -4,7 +4,7 @@
 // the driver with them, are left out. Linux only.
 #pragma once
 
-namespace app {
+namespace platform {
 
 // True when the Wayland compositor that WAYLAND_DISPLAY names (as Qt finds it) offers to
 // decorate windows itself (the xdg-decoration protocol).
@@ -15,4 +15,4 @@ bool compositorDecoratesWindows();
 // the user has set that already.
 void leaveDecorationsToCompositor();
 
-}  // namespace app
+}  // namespace platform

@@ -29,7 +29,8 @@ class TableFrame final : public QGroupBox {
 class GridLine final : public QWidget {
     Q_OBJECT  // so that the frame finds its lines among its other children
 
-        public : using QWidget::QWidget;
+  public:
+    using QWidget::QWidget;
 
     // Where the line falls in whole device pixels, given how the frame maps to them.
     QRect deviceRect(const QTransform& frameToDevice, int thickness) const;

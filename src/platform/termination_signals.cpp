@@ -1,4 +1,4 @@
-#include "termination_signals.h"
+#include "platform/termination_signals.h"
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <csignal>
 
-namespace app {
+namespace platform {
 namespace {
 
 constexpr std::array kSignals{SIGTERM, SIGINT, SIGHUP};
@@ -56,4 +56,4 @@ void closeWindowsOnTerminationSignals() {
         if (!ignoredAtStart(signal)) ::sigaction(signal, &action, nullptr);
 }
 
-}  // namespace app
+}  // namespace platform

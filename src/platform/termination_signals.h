@@ -3,11 +3,11 @@
 // only.
 #pragma once
 
-namespace app {
+namespace platform {
 
 // From now on SIGTERM, SIGINT and SIGHUP close every window of the application from its event
 // loop, as a close request would; a signal that was ignored when the program started (nohup)
 // stays ignored. Call once, after QApplication exists.
 void closeWindowsOnTerminationSignals();
 
-}  // namespace app
+}  // namespace platform

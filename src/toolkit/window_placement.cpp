@@ -1,4 +1,4 @@
-#include "window_placement.h"
+#include "toolkit/window_placement.h"
 
 #include <QEvent>
 #include <QScreen>

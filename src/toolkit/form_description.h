@@ -22,8 +22,14 @@ inline constexpr int kNoFocus = -1;
 
 enum class Kind { Label, Box, Shape };
 
-// The fonts of the window: the window's default, or "宋体" at one of two sizes.
-enum class Font { WindowDefault, Song10_5, Song12 };
+// A control's font: a family at a point size, or, with no family, the window's own font.
+struct FontSpec {
+    std::string_view family;
+    double pointSize = 0;
+
+    constexpr bool isWindowDefault() const { return family.empty(); }
+};
+inline constexpr FontSpec kWindowDefaultFont{};
 
 // One control: a label, a box or a state indicator, placed in frame coordinates.
 struct ControlSpec {
@@ -32,7 +38,7 @@ struct ControlSpec {
     int row;
     Twips left, top, width, height;
     std::string_view text;  // caption of a label, initial text of a box
-    Font font;
+    FontSpec font;
     int tabIndex;  // position in the focus order, or kNoFocus
     // What a screen reader says of the control: its row's caption and its column.
     std::string_view accessibleRow{};

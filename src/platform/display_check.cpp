@@ -1,4 +1,4 @@
-#include "display_check.h"
+#include "platform/display_check.h"
 
 #include <QString>
 #include <QStringList>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace app {
+namespace platform {
 namespace {
 
 constexpr const char* kProgram = "doorplate-settings";
@@ -92,4 +92,4 @@ void DisplayFailureGuard::release() {
     qInstallMessageHandler(nullptr);
 }
 
-}  // namespace app
+}  // namespace platform

@@ -1,7 +1,7 @@
 // Starting without a display ends the program with one clear line, not an abort.
 #pragma once
 
-namespace app {
+namespace platform {
 
 inline constexpr int kNoDisplayExitStatus = 1;
 
@@ -22,4 +22,4 @@ class DisplayFailureGuard {
     bool held_ = true;
 };
 
-}  // namespace app
+}  // namespace platform

@@ -1,4 +1,4 @@
-#include "errors.h"
+#include "toolkit/errors.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "wayland_decorations.h"
+#include "platform/wayland_decorations.h"
 
 #include <wayland-client.h>
 
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace app {
+namespace platform {
 namespace {
 
 constexpr const char* kDisableDecorations = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
@@ -47,4 +47,4 @@ void leaveDecorationsToCompositor() {
     if (compositorDecoratesWindows()) setenv(kDisableDecorations, "1", 0);
 }
 
-}  // namespace app
+}  // namespace platform

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "choice_box.h"
+#include "toolkit/choice_box.h"
 
 class QStyle;
 

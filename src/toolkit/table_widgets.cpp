@@ -1,10 +1,10 @@
-#include "table_widgets.h"
+#include "toolkit/table_widgets.h"
 
 #include <QPainter>
 #include <cmath>
 #include <vector>
 
-#include "device_pixels.h"
+#include "toolkit/device_pixels.h"
 
 namespace toolkit {
 namespace {

@@ -1,8 +1,9 @@
-#include "form1.h"
+#include "table/form1.h"
 
-#include "choice_lists.h"
-#include "row_editors.h"
-#include "table_frame.h"
+#include "table/choice_lists.h"
+#include "table/row_editors.h"
+#include "table/table_frame.h"
+#include "toolkit/form_boxes.h"
 
 namespace form1 {
 

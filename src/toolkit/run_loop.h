@@ -5,17 +5,14 @@
 #include <QString>
 #include <functional>
 
-#include "errors.h"
-#include "form.h"
-#include "form_description.h"
+#include "toolkit/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/form_description.h"
 
 namespace toolkit {
 
 using LoadHandler = std::function<void(Form&)>;
 using ErrorReporter = std::function<void(const QString&)>;
-
-// Font substitutions and application identity; call once after QApplication exists.
-void prepareApplication();
 
 // Builds the window, raises its load event once, shows it and runs the event loop. A run-time
 // error before the window is shown is reported and ends the run with exit status 2.

@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "errors.h"
-#include "form_description.h"
+#include "toolkit/errors.h"
+#include "toolkit/form_description.h"
 
 namespace toolkit {
 

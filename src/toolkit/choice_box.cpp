@@ -1,4 +1,4 @@
-#include "choice_box.h"
+#include "toolkit/choice_box.h"
 
 #include <QApplication>
 #include <QCompleter>

@@ -1,0 +1,15 @@
+#include "table/table_font.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace table {
+
+void useWindowFont() {
+    QFont font(QString::fromUtf8(kWindowFont.family.data(),
+                                 static_cast<qsizetype>(kWindowFont.family.size())));
+    font.setPointSizeF(kWindowFont.pointSize);
+    QApplication::setFont(font);
+}
+
+}  // namespace table

@@ -1,0 +1,23 @@
+#include "toolkit/run_loop.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace toolkit {
+
+int run(const FormDescription& description, const LoadHandler& onLoad,
+        const ErrorReporter& report) {
+    std::unique_ptr<Form> form;
+    try {
+        form = std::make_unique<Form>(description);
+        onLoad(*form);
+    } catch (const std::exception& error) {
+        form.reset();
+        report(QString::fromUtf8(error.what()));
+        return kRuntimeErrorExitStatus;
+    }
+    form->show();
+    return QApplication::exec();
+}
+
+}  // namespace toolkit
