@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // From nothing to a loaded Form1, against the same window done the plain Qt way.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Linux: the install tree of the desktop and the Debian package.
 
 install(TARGETS doorplate-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

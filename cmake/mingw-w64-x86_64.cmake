@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 toolchain, posix thread model
 # (std::thread and friends need it). Used for Qt itself and for the program.
 set(CMAKE_SYSTEM_NAME Windows)

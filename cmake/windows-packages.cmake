@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Makes the portable zip and the installer of the Windows program from its install tree.
 # Run by the windows_packages target with BUILD_DIR, PACKAGE, VERSION, STRIP, MAKENSIS,
 # INSTALLER_SCRIPT and ICON.

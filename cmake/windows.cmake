@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Windows: the program's resources, the folder it runs from, and what a Windows user downloads.
 
 enable_language(RC)

@@ -1,3 +1,5 @@
+; SPDX-License-Identifier: MIT
+; SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 ; The Windows installer: the program's folder into Program Files, a Start-menu entry with the
 ; program's icon, an entry under the installed programs, and an uninstaller. "/S" installs
 ; (and uninstalls) silently. The build hands in STAGE (the program's folder), VERSION, ICON,

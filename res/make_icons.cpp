@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Draws the application icon — a door-number plate with its signal light — and writes it as
 // the Windows icon group (32 x 32 at 1 and 4 bits per pixel, 16 x 16 at 4 bits per pixel) and
 // as PNGs for the Linux icon theme. The drawing below is the icon's only source.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Builds the Windows program on Debian 12 and tests it under Wine. Qt for Windows is built from
 # Debian's own source of the installed Qt, once, into a cache outside the repo; then the program
 # is cross-built from the same CMake project into build-windows/, its portable zip and its

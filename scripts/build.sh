@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Configures and builds into build/: the program with its tests and benchmarks, or with
 # --program-only the program alone, which needs no test tool.
 # Usage: build.sh [--program-only]

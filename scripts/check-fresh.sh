@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Proves the README's commands on a fresh Debian 12 machine, as Debian's sbuild and pbuilder
 # prove a build: in a minimal root made by debootstrap, with a clean clone of the commit under
 # test, it runs the README's run command until its window appears and is closed, then its test

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Renders the Windows program's window under Wine into docs/screenshot-wine.png, from the
 # portable zip that scripts/build-windows.sh makes (run that first).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Renders the settings window under Xvfb into docs/screenshot.png, or at a display scale into
 # docs/screenshot-PERCENT.png (scripts/screenshot.sh 1.5 writes docs/screenshot-150.png).
 # Usage: screenshot.sh [SCALE]

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the scripts that run the program under Weston, the reference Wayland compositor.
 # start_weston WORK-DIR BACKEND [WESTON-OPTION...]: starts Weston on a socket of its own, with a
 # runtime folder of its own in WORK-DIR and a configuration of its own (no panel, so that the

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the scripts that run the program in a real X server.
 # start_xvfb WORK-DIR [WIDTHxHEIGHT]: starts Xvfb at 96 dpi on a free display (1600x900 unless
 # told), sets DISPLAY and xvfb (its pid), gives what runs there a runtime folder of its own in

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The real program under a real window manager (openbox), on a screen larger and on one smaller
 # than the window: the whole frame, title bar included, is on screen, and centred where the
 # window fits. On the small screen the table scrolls: the wheel over a box scrolls it and changes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The real program at the display scales people use, 100 % to 200 %, in a real X server at
 # 96 dpi: from each screenshot, every grid line's thickness and place, every disc's size and
 # place, and boxes that were tabbed through against their untouched twins in the next row.

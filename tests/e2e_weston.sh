@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The real program under Weston, where Qt draws the window's decorations itself: on an output
 # smaller than the window at scale 1 and at Qt's scale 2, the whole window, title bar included,
 # fits the output; and its title bar's close button ends the program with status 0.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Drives the real program in a real X server, as a person would: keys from outside, screenshots
 # read at exact pixels, the window closed as a window manager closes it.
 # Usage: e2e_xvfb.sh PROGRAM CLOSE-WINDOW-TOOL

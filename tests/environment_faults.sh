@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Faults of the program's environment, on the real binary under Xvfb: no CJK font, the window
 # closed the moment it appears, the end by a signal, the X server killed under an open window;
 # and a trace of every file it writes and every socket it opens.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Started without a display the program says so in one line and exits with status 1, no abort.
 # Usage: no_display.sh PROGRAM
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The Debian package: its dependencies, its files, and the installed program opening its window
 # with its icon under Xvfb.
 # Usage: package.sh BUILD-DIRECTORY SOURCE-DIRECTORY

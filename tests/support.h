@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Helpers shared by the widget tests: a built Form1, and the pixel rule the tests expect.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // A box is one widget for the window's whole life. It makes its combo box the first time
 // anything reaches for it (the keyboard's focus, a click, the mouse passing over, a drop, a
 // screen reader); until then it shows a picture of that combo box, and what the user

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The load routine: the lists every box receives, the order of its calls, its counters and its
 // failures.
 #include <QAbstractItemView>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The window on screens of different scales, and moved from one to another as a user drags it:
 // it repaints at the new scale, a box not yet used looks exactly like its combo box at
 // every scale and fraction of a pixel (its picture is not the one made for the old scale), and

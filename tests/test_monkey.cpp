@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // A seeded random stream of real key and mouse events over the whole window, then a stream of
 // typing only. Nothing may crash, no list may change, the indicators stay red, the focus stays
 // on a box, and every box shows exactly what was last typed into it.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The Windows resources, compiled by the MinGW resource compiler and read back: the icon
 // group with its three images and the version information, all in Chinese (PRC). Also the
 // version the program reports, and that the committed icons are what their source draws.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The editing strip of every row: boxes, letters and indicators where the layout puts them,
 // clear of the grid, walked by Tab in the table's order, keeping typed text as typed.
 #include <QAccessible>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Qt's own Wayland decorations are left out only where the compositor offers to decorate
 // windows itself, as a compositor that offers exactly the given globals shows.
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The mouse wheel and the boxes: a box steps through its entries under the wheel only while it
 // holds the keyboard focus. Over any other box the turn scrolls the table, or does nothing
 // where nothing scrolls, and it never moves the focus: a turn in passing changes no value.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The settings window and its frame: every label, caption and grid line where the layout puts
 // it, and the window's load event and run-time errors.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 /* Starts a program and times it to its first frame on screen: the moment its window titled
  * Form1 is mapped, and the moment a given pixel of that window shows pure red. Then it asks the
  * window to close, as a window manager does, and reports the program's peak resident memory.

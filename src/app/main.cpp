@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // doorplate-settings: the settings tool of the door-plate indicator light.
 #include "app/program.h"
 #include "table/form1.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Starting without a display ends the program with one clear line, not an abort.
 #pragma once
 

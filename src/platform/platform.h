@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // What differs between the platforms the program is built for. Each platform has its own
 // platform_<name>.cpp and the build compiles the one of its target: no other file asks which
 // platform it is on.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The end of a session, kill, or Ctrl+C in a terminal: the window closes as if asked to, and
 // the program ends normally (nothing is to be saved, so there is nothing else to do). POSIX
 // only.

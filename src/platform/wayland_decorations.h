@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Qt 6.4 draws a window's decorations on Wayland only through its EGL client buffer integration,
 // which maps the GPU driver (some 55 MiB) into a window that is painted in shared memory. Where
 // the compositor decorates windows itself, Qt's own decorations are never drawn: there they, and

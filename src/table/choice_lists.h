@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The load routine: gives every box its choice list and leaves it empty.
 #pragma once
 

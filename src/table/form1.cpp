@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "table/form1.h"
 
 #include "table/choice_lists.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The editing strip of every function row: sixteen boxes, the R/G/B letters of the four state
 // groups, the red state indicators, and the order in which Tab walks the boxes.
 #pragma once

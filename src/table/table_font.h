@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The table's fonts: the whole window is laid out for "宋体" (SimSun).
 #pragma once
 

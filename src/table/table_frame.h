@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The settings window, its frame, the header row, the function captions and the grid lines.
 #pragma once
 

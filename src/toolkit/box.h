@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // A box of the settings table: one widget for the window's whole life. Most of the 272 boxes of
 // a session are never touched, and a real editable combo box costs about ten kilobytes, so a
 // box makes its combo box, as its only child, the first time anything reaches for it: the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The two operations the load routine uses on a box: append an entry, set the edit text.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // An editable drop-down box of the settings table: an edit field that keeps whatever is typed,
 // over a list that keeps its entries in the order they were appended.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Painting in whole device pixels: at a fractional scale a widget's own unit falls between the
 // pixels of what it paints on, and what must look the same wherever it stands is laid down in
 // those pixels instead.

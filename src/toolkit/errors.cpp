@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/errors.h"
 
 #include <QCoreApplication>

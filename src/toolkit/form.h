@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The built window: the description becomes widgets here, and controls are found by name and
 // row.
 #pragma once

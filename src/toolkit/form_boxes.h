@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The box operations on the boxes of a built form.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The window described as data: every control with its name, kind, place, size, text, font and
 // focus position, in twips.
 #pragma once

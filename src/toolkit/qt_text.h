@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The description's texts are UTF-8 views; Qt wants QStrings.
 #pragma once
 

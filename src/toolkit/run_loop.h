@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The program's run: build the window, raise its load event, show it, run the event loop, and
 // report a run-time error to the user.
 #pragma once

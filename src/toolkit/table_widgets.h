@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The table's painted controls: the frame that draws the grid, the grid lines and the state
 // indicators. At a fractional display scale a widget's edges fall between device pixels, and
 // what it paints is clipped to its edges rounded one way or the other; so the grid and the

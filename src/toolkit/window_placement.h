@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Where the window goes on its screen: whole, its frame and title bar included, and centred.
 #pragma once
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the test scripts: pass and fail for each check, and the end of the script.
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the tests that read screenshots of the real window, built for Linux or for Windows:
 # the table's grid lines, state indicators and captions at the pixels where they belong.
 # The sourcing test defines pass and fail, each taking a description.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 /* Asks a window to close the way a window manager does: a WM_DELETE_WINDOW message. */
 #include <X11/Xlib.h>
 #include <stdio.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Reads a screenshot of the window and prints what a test of the table's geometry needs, in the
 // screenshot's own pixels:
 //   hline TOP THICKNESS LEFT RIGHT     a horizontal run of pure black, RIGHT inclusive

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 /* A Wayland display that offers the globals it is given, by interface name, and nothing else:
  * enough for a client that only looks at what a compositor offers. Says "ready" on stdout once
  * clients can connect, and serves until it is ended. */

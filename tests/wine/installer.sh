@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The installer under Wine: it installs silently into Program Files with a Start-menu entry
 # and an entry under the installed programs; the program starts from the Start-menu entry and
 # opens its window; the uninstaller, silent too, takes all of it away again.

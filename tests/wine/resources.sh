@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The resources of the Windows program, read back from the .exe of the portable zip with
 # icoutils: the icon group with its three images, the version information, and every resource
 # in Chinese (PRC).

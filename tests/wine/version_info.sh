@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the resource test. version_info FILE: the version resource in FILE (its raw data,
 # as wrestool extracts it), walked as Windows reads it, one line per value:
 #   FILEVERSION 1,0,0,0 and PRODUCTVERSION ... from the fixed part,

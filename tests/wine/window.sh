@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The Windows program of the portable zip under Wine, driven from outside as a person would: the
 # window, its table at the pixels the Linux build has, Tab through the boxes in the table's
 # order, typed text that stays as typed, and Alt+F4.

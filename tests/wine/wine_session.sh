@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sourced by the tests that run the Windows program under Wine.
 # start_wine WORK-DIR: an X server and runtime folder of the test's own (start_xvfb), and a Wine
 # prefix of its own in WORK-DIR, made ready before any check starts its clock. Wine's home and
