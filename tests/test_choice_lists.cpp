@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
-#include <clocale>
 #include <memory>
 #include <vector>
 
@@ -270,18 +269,41 @@ class ChoiceListsTest : public QObject {
         for (int i = 0; i < calls.size(); ++i) QVERIFY(!calls[i].startsWith(QLatin1String("set")));
     }
 
-    void processTimesIgnoreTheLocale() {
+    // Seconds are written with the user's decimal separator, as the load routine finds it in
+    // Qt's default locale; milliseconds and every other entry have no separator.
+    void processTimesFollowTheLocale_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("C") << QLocale::c() << ".";
+        QTest::newRow("zh_CN") << QLocale(QLocale::Chinese, QLocale::China) << ".";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << ",";
+        QTest::newRow("fr_FR") << QLocale(QLocale::French, QLocale::France) << ",";
+    }
+
+    void processTimesFollowTheLocale() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, separator);
         const QLocale saved;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        std::setlocale(LC_ALL, "de_DE.UTF-8");
-        const QString text = table::processTimeText(table::Int16{1050});
+        QLocale::setDefault(locale);
         RecordingBoxes boxes;
         table::loadChoiceLists(boxes);
         QLocale::setDefault(saved);
-        std::setlocale(LC_ALL, "C.UTF-8");
-        QCOMPARE(text, QStringLiteral("1.05S"));
-        QVERIFY(boxes.calls.contains(QStringLiteral("append Combo3(7) 9.95S")));
-        QVERIFY(!boxes.calls.join(QLatin1Char('\n')).contains(QLatin1Char(',')));
+
+        QCOMPARE(table::processTimeText(table::Int16{1050}, locale), "1" + separator + "05S");
+        QCOMPARE(table::processTimeText(table::Int16{1000}, locale), QStringLiteral("1S"));
+        QCOMPARE(table::processTimeText(table::Int16{950}, locale), QStringLiteral("950ms"));
+        QStringList times;
+        for (const QString& call : boxes.calls)
+            if (call.startsWith(QLatin1String("append Combo3(7) ")))
+                times << call.mid(QStringLiteral("append Combo3(7) ").size());
+        QStringList expected = processTimes();
+        expected.replaceInStrings(QStringLiteral("."), separator);
+        QCOMPARE(times, expected);
+        // No other list has a separator of any kind.
+        for (const QString& call : boxes.calls)
+            if (!call.contains(QLatin1String("Combo3(")))
+                QVERIFY2(!call.contains(QLatin1Char(',')) && !call.contains(QLatin1Char('.')),
+                         qPrintable(call));
     }
 
     void checkedInt16() {

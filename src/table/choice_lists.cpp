@@ -59,8 +59,10 @@ void stepCounts(toolkit::BoxOperations& boxes) {
 }
 
 void processTimes(toolkit::BoxOperations& boxes) {
+    // The user's locale as Qt found it at start (QLocale's default is the system locale).
+    const QLocale locale;
     for (Int16 k{1}; k <= Int16{200}; k = k + kOne)
-        appendToEveryRow(boxes, kProcessTime, processTimeText(Int16{50} * k));
+        appendToEveryRow(boxes, kProcessTime, processTimeText(Int16{50} * k, locale));
 }
 
 void buzzerChoices(toolkit::BoxOperations& boxes) {
@@ -79,11 +81,14 @@ QString decimalText(Int16 value) {
     return QString::number(value.value());
 }
 
-QString processTimeText(Int16 millis) {
+QString processTimeText(Int16 millis, const QLocale& locale) {
     if (millis < Int16{1000}) return decimalText(millis) + QLatin1String("ms");
     const double seconds = std::round(millis.value() / 1000.0 * 100.0) / 100.0;
-    // QString::number writes "." whatever the user's locale.
-    return QString::number(seconds, 'g', QLocale::FloatingPointShortest) + QLatin1Char('S');
+    // The shortest form in plain digits, as every other entry is written, with the user's
+    // decimal separator: "1.05S" in the Chinese (PRC) locale, "1,05S" in a German one.
+    QString text = QString::number(seconds, 'g', QLocale::FloatingPointShortest);
+    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    return text + QLatin1Char('S');
 }
 
 void loadChoiceLists(toolkit::BoxOperations& boxes) {

@@ -3,6 +3,7 @@
 // The load routine: gives every box its choice list and leaves it empty.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <cstdint>
 
@@ -36,9 +37,10 @@ class Int16 {
 };
 
 // Entry texts of the lists.
-QString controlCodeText(Int16 code);    // "00" ... "FF"
-QString decimalText(Int16 value);       // "0" ... "255", "1" ... "4"
-QString processTimeText(Int16 millis);  // "50ms" ... "950ms", "1S", "1.05S" ... "10S"
+QString controlCodeText(Int16 code);  // "00" ... "FF"
+QString decimalText(Int16 value);     // "0" ... "255", "1" ... "4"
+// "50ms" ... "950ms", "1S", "1.05S" ... "10S", with the locale's decimal separator.
+QString processTimeText(Int16 millis, const QLocale& locale);
 
 // The buzzer's choices, off and on.
 inline constexpr std::string_view kBuzzerEntries[] = {"关", "开"};
