@@ -14,6 +14,7 @@
 #include <QStyleFactory>
 #include <QToolTip>
 #include <QtTest>
+#include <optional>
 
 #include "support.h"
 
@@ -58,33 +59,43 @@ class BoxTest : public QObject {
   private slots:
     void init() {
         app::prepareApplication();
+        // The pixel matrix keeps one form a look (see lookForm), each row on boxes of its own.
+        if (isPixelMatrix()) return;
+        formLook_.reset();
         form_ = buildForm1(true);
         QVERIFY(showWholeTable(*form_));
     }
 
     void cleanup() {
         other_.reset();
-        form_.reset();
+        if (!isPixelMatrix()) form_.reset();
     }
+
+    void cleanupTestCase() { form_.reset(); }
 
     void comboBoxChangesNoPixel_data() {
         QTest::addColumn<Look>("look");
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("active");
+        QTest::addColumn<int>("row");
         const QString texts[] = {QString(), QStringLiteral("255"),
                                  QStringLiteral("0123456789ABCDEFGHIJ")};
         const std::pair<Look, const char*> looks[] = {
             {Look::Plain, "plain"},       {Look::WindowStyleSheet, "style sheet"},
             {Look::Disabled, "disabled"}, {Look::Palette, "dark palette"},
             {Look::Font, "larger font"},  {Look::DoubleRatio, "pixel ratio 2"}};
+        // Within a look every row has a box of its own, untouched until then: rows 5 to 10 of
+        // each column, one a text and activity.
         for (const auto& [look, lookName] : looks)
-            for (int column = 1; column <= kColumns; ++column)
+            for (int column = 1; column <= kColumns; ++column) {
+                int row = 5;
                 for (const QString& text : texts)
                     for (bool active : {true, false})
                         QTest::addRow("%s, Combo%d, \"%s\", %s", lookName, column, qPrintable(text),
                                       active ? "active" : "inactive")
-                            << look << column << text << active;
+                            << look << column << text << active << row++;
+            }
     }
 
     void comboBoxChangesNoPixel() {
@@ -92,17 +103,24 @@ class BoxTest : public QObject {
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(bool, active);
-        Box* box = untouchedBox(boxName(column, 8));
+        QFETCH(int, row);
+        lookForm(look);
+        Box* box = untouchedBox(boxName(column, row));
         QVERIFY(box);
         box->setEditText(text);
         const QRect area = areaAround(box);
         const qreal ratio = look == Look::DoubleRatio ? 2 : 1;
         const QImage plain = grab(area, 1);
-        if (look == Look::WindowStyleSheet) form_->window()->setStyleSheet(kWindowStyleSheet);
         if (look == Look::Disabled) box->setEnabled(false);
         if (look == Look::Palette) box->setPalette(QPalette(QColor(40, 40, 48)));
         if (look == Look::Font) box->setFont(QFont(QStringLiteral("宋体"), 14));
-        if (!active) activateAnotherWindow();
+        if (active) {
+            other_.reset();
+            form_->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(form_->window()));
+        } else {
+            activateAnotherWindow();
+        }
         QCOMPARE(form_->window()->isActiveWindow(), active);
         const QImage before = grab(area, ratio);
         // The picture shows the look it is given.
@@ -143,6 +161,32 @@ class BoxTest : public QObject {
         QVERIFY(yellowPixels(before) > box->width());
         box->comboBox();
         QCOMPARE(form_->window()->grab(area).toImage(), before);
+    }
+
+    // A style sheet may pick boxes by a property of theirs: the box shows the look the property
+    // gives, whether it is set before the box's picture is first made or after, and its combo box
+    // looks the same.
+    void styleSheetPicksTheBoxByAProperty_data() {
+        QTest::addColumn<bool>("afterPicture");
+        QTest::newRow("set before the picture") << false;
+        QTest::newRow("set after the picture") << true;
+    }
+
+    void styleSheetPicksTheBoxByAProperty() {
+        QFETCH(bool, afterPicture);
+        form_->window()->setStyleSheet(
+            QStringLiteral("toolkit--Box[mark=\"on\"] QComboBox { background: yellow; }"));
+        Box* box = untouchedBox(QStringLiteral("Combo6(9)"));
+        QVERIFY(box);
+        const QRect area = areaAround(box);
+        if (afterPicture) QCOMPARE(yellowPixels(grab(area, 1)), 0);
+        box->setProperty("mark", QStringLiteral("on"));
+        const QImage before = grab(area, 1);
+        QVERIFY(yellowPixels(before) > box->width());
+        // The box beside it, not picked, keeps the plain look.
+        QCOMPARE(yellowPixels(grab(areaAround(untouchedBox(QStringLiteral("Combo6(10)"))), 1)), 0);
+        box->comboBox();
+        QCOMPARE(grab(area, 1), before);
     }
 
     // The form's control is the box for the window's whole life: the same object before and
@@ -292,17 +336,35 @@ class BoxTest : public QObject {
         QCOMPARE(box->comboBox().lineEdit()->cursorPosition(), 0);
     }
 
-    // A drag arriving over a box is taken on, for its combo box's edit field to decide.
-    void dragIsOfferedToTheComboBox() {
+    // A drag arriving over a box is taken on, for its combo box's edit field to decide; from
+    // then on the window finds the edit field under the drag, as the drag goes on over it, and
+    // the text dropped there is the box's text.
+    void dropLandsInTheBox() {
         Box* box = untouchedBox(QStringLiteral("Combo12(7)"));
         QVERIFY(box);
         QMimeData text;
         text.setText(QStringLiteral("128"));
-        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box, &enter);
         QVERIFY(enter.isAccepted());
         QVERIFY(hasComboBox(box));
-        QVERIFY(box->comboBox().lineEdit()->acceptDrops());
+
+        QWidget* under = form_->window()->childAt(box->mapTo(form_->window(), at));
+        QLineEdit* edit = box->comboBox().lineEdit();
+        QCOMPARE(under, edit);
+        const QPoint inEdit = edit->mapFrom(box, at);
+        QDragEnterEvent enterEdit(inEdit, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enterEdit);
+        QVERIFY(enterEdit.isAccepted());
+        QDragMoveEvent move(inEdit, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &move);
+        QVERIFY(move.isAccepted());
+        QDropEvent drop(QPointF(inEdit), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(box->comboBox().currentText(), QStringLiteral("128"));
+        QCOMPARE(form_->box("Combo12", 7).comboBox().currentText(), QStringLiteral("128"));
     }
 
     // A screen reader reads the window's widgets themselves: once one listens, every box has
@@ -350,6 +412,21 @@ class BoxTest : public QObject {
     }
 
   private:
+    bool isPixelMatrix() const {
+        return QTest::currentTestFunction() == QByteArrayLiteral("comboBoxChangesNoPixel");
+    }
+
+    // The form of the pixel matrix's look, made anew when the look changes; the window's style
+    // sheet comes once the window is on screen.
+    void lookForm(Look look) {
+        if (form_ && formLook_ == look) return;
+        form_.reset();
+        form_ = buildForm1(true);
+        formLook_ = look;
+        QVERIFY(showWholeTable(*form_));
+        if (look == Look::WindowStyleSheet) form_->window()->setStyleSheet(kWindowStyleSheet);
+    }
+
     // Every entry in the open list's view, where the view has laid it out.
     static void checkOpenList(QAbstractItemView* view, const QStringList& expected) {
         QAbstractItemModel* list = view->model();
@@ -397,6 +474,7 @@ class BoxTest : public QObject {
     }
 
     std::unique_ptr<toolkit::Form> form_;
+    std::optional<Look> formLook_;  // the pixel matrix's look of form_
     std::unique_ptr<QWidget> other_;
 };
 

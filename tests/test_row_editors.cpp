@@ -99,13 +99,21 @@ class RowEditorsTest : public QObject {
         loaded_->show();
         QVERIFY(QTest::qWaitForWindowActive(loaded_->window()));
     }
+    // Whatever a test showed before, the loaded window is the active one.
+    void init() {
+        loaded_->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(loaded_->window()));
+    }
     void cleanupTestCase() {
         unloaded_.reset();
         loaded_.reset();
     }
 
-    // Runs first, before any test moves the focus.
+    // A window just shown has the keyboard's focus in the first box of the focus order.
     void firstFocusIsTheFirstBox() {
+        auto form = buildForm1(true);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form->window()));
         QCOMPARE(focusedControl()->objectName(), QStringLiteral("Combo1(0)"));
     }
 
