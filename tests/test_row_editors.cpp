@@ -7,69 +7,13 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "expected_layout.h"
 #include "support.h"
 
 using namespace testing_support;
+using namespace expected_layout;
 
 namespace {
-
-constexpr int kRows = 17;
-
-const char* const kCaptions[kRows] = {
-    "上电",           "服务",           "取消服务",       "门牌灯熄灭",     "门牌灯红色常亮",
-    "门牌灯红色闪烁", "门牌灯绿色常亮", "门牌灯绿色闪烁", "门牌灯蓝色常亮", "门牌灯蓝色闪烁",
-    "门牌灯黄色常亮", "门牌灯紫色常亮", "门牌灯紫色闪烁", "门牌灯青色常亮", "门牌灯青色闪烁",
-    "门牌灯白色常亮", "门牌灯白色闪烁"};
-
-struct Column {
-    const char* array;
-    const char* spoken;
-    int left, width;
-    const char* initial;
-};
-const Column kColumns[16] = {
-    {"Combo1", "控制指令", 2040, 735, "55"},   {"Combo2", "状态步数", 3120, 735, "55"},
-    {"Combo3", "过程时间", 4155, 975, "55"},   {"Combo4", "蜂鸣器", 5220, 855, "55"},
-    {"Combo5", "状态1 R", 6750, 700, "255"},   {"Combo6", "状态1 G", 7665, 700, "255"},
-    {"Combo7", "状态1 B", 8595, 700, "255"},   {"Combo8", "状态2 R", 9975, 700, "255"},
-    {"Combo9", "状态2 G", 10905, 700, "255"},  {"Combo10", "状态2 B", 11775, 700, "255"},
-    {"Combo11", "状态3 R", 13275, 700, "255"}, {"Combo12", "状态3 G", 14145, 700, "255"},
-    {"Combo13", "状态3 B", 15000, 700, "255"}, {"Combo14", "状态4 R", 16440, 700, "255"},
-    {"Combo15", "状态4 G", 17385, 700, "255"}, {"Combo16", "状态4 B", 18255, 700, "255"},
-};
-
-// Letter tops, Label23's tops and indicator tops per row.
-const int kLetterTop[kRows] = {825,  1230, 1630, 2030, 2400, 2800, 3200, 3600, 4005,
-                               4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
-const int kLabel23Top[kRows] = {840,  1245, 1630, 2030, 2400, 2800, 3200, 3600, 4005,
-                                4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
-const int kIndicatorTop[kRows] = {840,  1245, 1645, 2045, 2400, 2800, 3200, 3600, 4005,
-                                  4400, 4800, 5200, 5600, 6000, 6400, 6800, 7200};
-
-struct Group {
-    const char* shape;
-    int shapeLeft;
-    const char* letters[3];
-    int letterLefts[3];
-};
-const Group kGroups[4] = {
-    {"Shape1", 6240, {"Label8", "Label9", "Label10"}, {6600, 7515, 8415}},
-    {"Shape2", 9480, {"Label13", "Label12", "Label11"}, {9840, 10755, 11655}},
-    {"Shape3", 12720, {"Label17", "Label16", "Label15"}, {13080, 13995, 14895}},
-    {"Shape4", 15960, {"Label21", "Label20", "Label23"}, {16320, 17235, 18120}},
-};
-
-QRect boxTwips(int row, int column) {
-    int left = kColumns[column].left, top = 800 + 400 * row;
-    const QString array = QString::fromLatin1(kColumns[column].array);
-    if (row == 0) {
-        if (array == "Combo8" || array == "Combo9" || array == "Combo12" || array == "Combo15")
-            top = 795;
-        if (array == "Combo3") left = 4150;
-        if (array == "Combo15") left = 17400;
-    }
-    return {left, top, kColumns[column].width, 330};
-}
 
 // The order Tab walks: row 0 left to right, then each further row right to left.
 QStringList focusOrder() {
@@ -315,7 +259,8 @@ class RowEditorsTest : public QObject {
                 QWidget* box = find(*loaded_, member(kColumns[column].array, row));
                 QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
                 QVERIFY(spoken);
-                const QString expected = QString::fromUtf8(kCaptions[row]) + QLatin1Char(' ') +
+                const QString expected = QString::fromUtf8(kCaptions[row].caption) +
+                                         QLatin1Char(' ') +
                                          QString::fromUtf8(kColumns[column].spoken);
                 QCOMPARE(spoken->text(QAccessible::Description), expected);
                 QCOMPARE(box->accessibleName(), expected);

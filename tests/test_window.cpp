@@ -12,9 +12,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "expected_layout.h"
 #include "support.h"
 
 using namespace testing_support;
+using namespace expected_layout;
 
 namespace {
 
@@ -93,40 +95,12 @@ class WindowTest : public QObject {
             QTest::newRow(qPrintable(name))
                 << name << QString::fromUtf8(caption) << QRect(l, t, w, h);
         };
-        add("Label1", "功能", 360, 450, 420, 210);
-        add("Label3", "控制指令", 2040, 480, 840, 210);
-        add("Label4", "状态步数", 3120, 480, 840, 210);
-        add("Label5", "过程时间", 4200, 480, 840, 210);
-        add("Label6", "蜂鸣器", 5300, 480, 630, 210);
-        add("Label7", "状态1", 7680, 480, 525, 210);
-        add("Label14", "状态2", 10800, 480, 525, 210);
-        add("Label18", "状态3", 14040, 480, 525, 210);
-        add("Label22", "状态4", 17280, 480, 525, 210);
-        const struct {
-            const char* caption;
-            int top, width;
-        } captions[] = {
-            {"上电", 840, 420},
-            {"服务", 1245, 420},
-            {"取消服务", 1650, 840},
-            {"门牌灯熄灭", 2040, 1050},
-            {"门牌灯红色常亮", 2400, 1470},
-            {"门牌灯红色闪烁", 2800, 1470},
-            {"门牌灯绿色常亮", 3195, 1470},
-            {"门牌灯绿色闪烁", 3600, 1470},
-            {"门牌灯蓝色常亮", 4005, 1470},
-            {"门牌灯蓝色闪烁", 4400, 1470},
-            {"门牌灯黄色常亮", 4800, 1470},
-            {"门牌灯紫色常亮", 5205, 1470},
-            {"门牌灯紫色闪烁", 5595, 1470},
-            {"门牌灯青色常亮", 6000, 1470},
-            {"门牌灯青色闪烁", 6405, 1470},
-            {"门牌灯白色常亮", 6795, 1470},
-            {"门牌灯白色闪烁", 7200, 1470},
-        };
-        for (int row = 0; row < 17; ++row)
-            add(member("Label2", row), captions[row].caption, 360, captions[row].top,
-                captions[row].width, 210);
+        for (const HeaderLabel& label : kHeaderLabels)
+            add(QString::fromLatin1(label.name), label.caption, label.left, label.top, label.width,
+                label.height);
+        for (int row = 0; row < kRows; ++row)
+            add(member("Label2", row), kCaptions[row].caption, 360, kCaptions[row].top,
+                kCaptions[row].width, 210);
     }
 
     void labels() {
@@ -151,24 +125,10 @@ class WindowTest : public QObject {
     void gridLines_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QLine>("twips");
-        const struct {
-            const char* name;
-            int y;
-        } horizontal[] = {{"Line1", 360},   {"Line3", 750},   {"Line4", 1150},  {"Line5", 1550},
-                          {"Line14", 1950}, {"Line15", 2350}, {"Line16", 2750}, {"Line17", 3150},
-                          {"Line18", 3550}, {"Line19", 3950}, {"Line20", 4350}, {"Line21", 4750},
-                          {"Line22", 5150}, {"Line23", 5550}, {"Line24", 5950}, {"Line25", 6350},
-                          {"Line26", 6750}, {"Line27", 7150}, {"Line28", 7550}};
-        for (const auto& line : horizontal)
+        for (const HorizontalLine& line : kHorizontalLines)
             QTest::newRow(line.name)
                 << QString::fromLatin1(line.name) << QLine(240, line.y, 19080, line.y);
-        const struct {
-            const char* name;
-            int x, bottom;
-        } vertical[] = {{"Line2", 240, 7550},   {"Line6", 1900, 7550},   {"Line7", 3000, 7550},
-                        {"Line8", 4100, 7550},  {"Line9", 5160, 7500},   {"Line10", 6120, 7550},
-                        {"Line11", 9360, 7550}, {"Line12", 12600, 7550}, {"Line13", 15840, 7550}};
-        for (const auto& line : vertical)
+        for (const VerticalLine& line : kVerticalLines)
             QTest::newRow(line.name)
                 << QString::fromLatin1(line.name) << QLine(line.x, line.bottom, line.x, 360);
     }
