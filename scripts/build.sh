@@ -8,5 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 testing=ON
 [ "${1:-}" = --program-only ] && testing=OFF
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" >/dev/null
+# In CI a warning fails the build.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="$testing" \
+    -DDOORPLATE_WERROR="$werror" >/dev/null
 cmake --build build -j "$(nproc)"

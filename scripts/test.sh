@@ -9,7 +9,10 @@ scripts/install-deps.sh test
 scripts/build.sh
 (cd build && ctest --output-on-failure -j 2)
 
-cmake -S . -B build-sanitize -DDOORPLATE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake -S . -B build-sanitize -DDOORPLATE_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DDOORPLATE_WERROR="$werror" >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
