@@ -56,6 +56,7 @@ doorplate_debian_release()
 # in Debian's machine-readable format, with the MIT licence's text from LICENSES/MIT.txt (less
 # its title and copyright line, which the copyright file has in its own fields).
 file(READ LICENSES/MIT.txt mit_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS LICENSES/MIT.txt)
 string(FIND "${mit_text}" "Permission is hereby granted" mit_start)
 string(SUBSTRING "${mit_text}" ${mit_start} -1 mit_text)
 string(STRIP "${mit_text}" mit_text)
