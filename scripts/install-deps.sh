@@ -16,9 +16,11 @@ set -euo pipefail
 build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
-test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
+# reuse lint takes the files to check from git, which leaves out build/; without git it reads the
+# build tree too and fails.
+test=(git libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
     dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
-    openbox weston reuse)
+    openbox weston reuse lintian man-db)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1
