@@ -21,8 +21,8 @@ test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time 
     openbox weston reuse)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
-    unzip python3-pefile wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1
-    libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
+    python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1
+    libxfixes3 libxinerama1 libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
     dbus-session-bus-common)
 
 case "${1:-}" in
