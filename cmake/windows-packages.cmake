@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Makes the portable zip and the installer of the Windows program from its install tree.
 # Run by the windows_packages target with BUILD_DIR, PACKAGE, VERSION, STRIP, MAKENSIS,
-# INSTALLER_SCRIPT and ICON.
+# INSTALLER_SCRIPT, ICON and SET_LANGUAGE (the command that sets a PE file's resource language).
 set(stage ${BUILD_DIR}/packages/stage)
 set(folder ${stage}/${PACKAGE})
 file(REMOVE_RECURSE ${BUILD_DIR}/packages)
@@ -33,9 +33,18 @@ foreach(dir IN LISTS dirs)
 endforeach()
 file(WRITE ${BUILD_DIR}/packages/removals.nsh "${removals}")
 
+# What the installed programs list shows as the program's size, in KiB.
+set(bytes 0)
+foreach(file IN LISTS files)
+  file(SIZE ${folder}/${file} size)
+  math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+math(EXPR kib "(${bytes} + 1023) / 1024")
+
 execute_process(COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8
   -DSTAGE=${folder} -DVERSION=${VERSION} -DICON=${ICON}
-  -DREMOVALS=${BUILD_DIR}/packages/removals.nsh
+  -DREMOVALS=${BUILD_DIR}/packages/removals.nsh -DINSTALLED_KIB=${kib}
+  "-DSET_LANGUAGE=${SET_LANGUAGE}"
   -DOUTFILE=${BUILD_DIR}/packages/${PACKAGE}-setup.exe
   ${INSTALLER_SCRIPT}
   COMMAND_ERROR_IS_FATAL ANY)

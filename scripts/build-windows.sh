@@ -117,7 +117,8 @@ start=$(date +%s)
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" >/dev/null
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
+    -DDOORPLATE_QT_SOURCE="$qt_package $qt_version" >/dev/null
 cmake --build build-windows --parallel "$jobs"
 cmake --build build-windows --target windows_packages
 echo "$(seconds_since "$start") s for building the program and its packages"

@@ -3,7 +3,9 @@
 # Sourced by the tests that run the Windows program under Wine.
 # start_wine WORK-DIR: an X server and runtime folder of the test's own (start_xvfb), and a Wine
 # prefix of its own in WORK-DIR, made ready before any check starts its clock. Wine's home and
-# its prefix are in WORK-DIR, so nothing of the user's is read or changed.
+# its prefix are in WORK-DIR, so nothing of the user's is read or changed. The prefix says it
+# is Windows 10 (Wine 8 says Windows 7 by default), the oldest Windows Qt 6 runs on;
+# set_windows_version changes that.
 # stop_wine: ends every Windows process of the prefix, then the X server.
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
 
@@ -20,8 +22,15 @@ start_wine() {
     # A caret that does not blink: where the keyboard focus is shows in every screenshot.
     wine reg add 'HKCU\Control Panel\Desktop' /v CursorBlinkRate /t REG_SZ /d -1 /f \
         >>"$1/wineboot.log" 2>&1
-    wineserver --wait
+    set_windows_version win10
     echo "Wine prefix made in $(ms_since "$started") ms"
+}
+
+# set_windows_version VERSION: the Windows version Wine tells programs, as winecfg sets it
+# (win10, win81, win7, ...).
+set_windows_version() {
+    wine reg add 'HKCU\Software\Wine' /v Version /t REG_SZ /d "$1" /f >/dev/null 2>&1
+    wineserver --wait
 }
 
 stop_wine() {

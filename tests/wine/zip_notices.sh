@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
+# The portable zip's licences and notices (check_notices), in the folder it unpacks into.
+# Usage: zip_notices.sh ZIP
+set -euo pipefail
+zip=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/notices.sh"
+
+unzip -q "$zip" -d "$work"
+check_notices "$work/$(basename "$zip" .zip)" zip
+finish_checks notice
