@@ -12,15 +12,16 @@
 set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
-# libwayland-dev, found by pkg-config) asks the compositor whether it draws window decorations.
-build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-arphic-uming)
+# libwayland-dev, found by pkg-config) asks the compositor whether it draws window decorations;
+# libx11-dev: the program asks an X11 window manager for the window's frame before showing it.
+build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev libx11-dev fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
 # reuse lint takes the files to check from git, which leaves out build/; without git it reads the
 # build tree too and fails.
-test=(git libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
-    dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
-    openbox weston reuse lintian man-db)
+test=(git libbenchmark-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libx11-dev
+    time strace dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils
+    appstream openbox fluxbox xfwm4 bc weston reuse lintian man-db)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1

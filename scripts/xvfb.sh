@@ -7,7 +7,7 @@
 start_xvfb() {
     rm -f "$1/display"
     exec 5>"$1/display"
-    Xvfb -displayfd 5 -screen 0 "${2:-1600x900}x24" -dpi 96 -nolisten tcp >"$1/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${2:-1600x900}x24" -dpi 96 -noreset -nolisten tcp >"$1/xvfb.log" 2>&1 &
     xvfb=$!
     for _ in $(seq 100); do [ -s "$1/display" ] && break; sleep 0.05; done
     exec 5>&-

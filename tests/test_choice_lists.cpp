@@ -182,7 +182,7 @@ class ChoiceListsTest : public QObject {
         QCOMPARE(view->model()->rowCount(view->rootIndex()), 200);
         QCOMPARE(view->model()->index(20, 0).data().toString(), QStringLiteral("1.05S"));
         QCOMPARE(view->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(view->font().pointSizeF(), 10.5);
+        QCOMPARE(view->font().pixelSize(), 14);  // 10.5 pt
         QVERIFY(view->visualRect(view->model()->index(0, 0)).isValid());
         box->hidePopup();
         QCOMPARE(box->currentText(), QString());

@@ -89,7 +89,7 @@ class RowEditorsTest : public QObject {
         QCOMPARE(box->currentText(), initial);
         QCOMPARE(box->count(), 0);
         QCOMPARE(box->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(box->font().pointSizeF(), 10.5);
+        QCOMPARE(box->font().pixelSize(), 14);  // 10.5 pt
         QCOMPARE(control->parentWidget()->objectName(), QStringLiteral("Frame1"));
     }
 
@@ -127,7 +127,7 @@ class RowEditorsTest : public QObject {
         QVERIFY(letter);
         QCOMPARE(letter->text(), text);
         QCOMPARE(letter->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(letter->font().pointSizeF(), 12.0);
+        QCOMPARE(letter->font().pixelSize(), 16);  // 12 pt
         QCOMPARE(letter->sizeHint(), letter->size());
     }
 

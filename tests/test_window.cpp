@@ -113,7 +113,7 @@ class WindowTest : public QObject {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->geometry(), pxRect(twips.x(), twips.y(), twips.width(), twips.height()));
         QCOMPARE(label->font().family(), QStringLiteral("宋体"));
-        QCOMPARE(label->font().pointSizeF(), 10.5);
+        QCOMPARE(label->font().pixelSize(), 14);  // 10.5 pt
         QVERIFY(!label->font().bold() && !label->font().italic() && !label->font().underline());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
         QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame1"));

@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "platform/termination_signals.h"
 #include "platform/wayland_decorations.h"
+#include "platform/x11_frame_extents.h"
 #include "table/table_font.h"
 
 namespace platform {
@@ -19,6 +20,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     auto application = std::make_unique<QApplication>(argc, argv);
     guard.release();
     closeWindowsOnTerminationSignals();
+    static X11FrameExtents frameExtents;
+    toolkit::setFrameEnquiry(&frameExtents);
     return application;
 }
 

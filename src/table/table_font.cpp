@@ -10,7 +10,7 @@ namespace table {
 void useWindowFont() {
     QFont font(QString::fromUtf8(kWindowFont.family.data(),
                                  static_cast<qsizetype>(kWindowFont.family.size())));
-    font.setPointSizeF(kWindowFont.pointSize);
+    font.setPixelSize(toolkit::fontPixels(kWindowFont.pointSize));
     QApplication::setFont(font);
 }
 

@@ -24,7 +24,7 @@ QRect pixelRect(Twips left, Twips top, Twips width, Twips height) {
 QFont fontFor(const FontSpec& spec) {
     if (spec.isWindowDefault()) return QApplication::font();
     QFont font(qstr(spec.family));
-    font.setPointSizeF(spec.pointSize);
+    font.setPixelSize(fontPixels(spec.pointSize));
     font.setWeight(QFont::Normal);
     return font;
 }

@@ -19,6 +19,13 @@ constexpr int toPixels(Twips twips) {
     return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
 }
 
+// A font's size in the same pixels: a point is 20 twips. The table and its fonts are measured
+// in one logical inch, so that whatever a desktop sets for the font DPI (Xft.dpi) and Qt's
+// scale, each scales the text exactly as it scales the table, and no caption outgrows its label.
+constexpr int fontPixels(double points) {
+    return toPixels(static_cast<Twips>(points * 20 + 0.5));
+}
+
 inline constexpr int kNoRow = -1;
 inline constexpr int kNoFocus = -1;
 

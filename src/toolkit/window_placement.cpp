@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/window_placement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
@@ -10,6 +11,8 @@
 
 namespace toolkit {
 namespace {
+
+FrameEnquiry* frameEnquiry = nullptr;
 
 // A screen's size in the window's pixels is its size in device pixels divided by the scale and
 // rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
@@ -35,10 +38,28 @@ class Placement final : public QObject {
         : QObject(window), window_(window), largest_(largest) {
         window_->winId();  // the native window, whose frame the platform reports
         window_->windowHandle()->installEventFilter(this);
+        shown_.start();
     }
 
-    void place() {
-        frame_ = window_->windowHandle()->frameMargins();
+    // Before the window is shown: the frame the window system says it will have, if it says.
+    void placeBeforeShowing() {
+        std::optional<QMargins> told;
+        if (frameEnquiry) told = frameEnquiry->frameBeforeShowing(*window_->windowHandle());
+        place(told.value_or(window_->windowHandle()->frameMargins()));
+    }
+
+    // Once shown: the window system's own account of the frame, in whole device pixels where
+    // it gives one (Qt rounds a frame at a fractional scale to the nearest pixel).
+    QMargins currentFrame() const {
+        std::optional<QMargins> told;
+        if (frameEnquiry) told = frameEnquiry->frameBeforeShowing(*window_->windowHandle());
+        return told.value_or(window_->windowHandle()->frameMargins());
+    }
+
+    void place() { place(currentFrame()); }
+
+    void place(QMargins frame) {
+        frame_ = frame;
         QScreen* screen = window_->screen();
         const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), largest_);
         screenSize_ = available.size();
@@ -60,23 +81,41 @@ class Placement final : public QObject {
         const QSize outer = native->frameGeometry().size();
         const bool outgrown =
             outer.width() > screenSize_.width() || outer.height() > screenSize_.height();
-        if (native->frameMargins() != frame_ || (native->size() != fitted_ && outgrown)) place();
-        if (type == QEvent::Expose && window_->windowHandle()->isExposed()) deleteLater();
+        QMargins frame = native->frameMargins();
+        if (frame != qtFrame_) {
+            qtFrame_ = frame;
+            if (!frame.isNull()) frame = currentFrame();
+        } else {
+            frame = frame_;
+        }
+        if ((frame != frame_ && !frame.isNull()) || (native->size() != fitted_ && outgrown))
+            place(frame.isNull() ? frame_ : frame);
+        // Once shown with its frame known, the window is where the user puts it; a window
+        // manager that never tells a frame has a few seconds to frame it.
+        const bool framed = !frame.isNull() || shown_.elapsed() > kFrameWait;
+        if (type == QEvent::Expose && native->isExposed() && framed) deleteLater();
         return false;
     }
 
   private:
+    static constexpr qint64 kFrameWait = 3000;  // ms
+    QElapsedTimer shown_;
     QWidget* window_;
     QSize largest_;
     QMargins frame_;
+    QMargins qtFrame_;  // the frame as Qt last read it
     QSize fitted_;
     QSize screenSize_;
 };
 
 }  // namespace
 
+void setFrameEnquiry(FrameEnquiry* enquiry) {
+    frameEnquiry = enquiry;
+}
+
 void showPlaced(QWidget* window, QSize largest) {
-    (new Placement(window, largest))->place();
+    (new Placement(window, largest))->placeBeforeShowing();
     window->show();
 }
 

@@ -3,15 +3,33 @@
 // Where the window goes on its screen: whole, its frame and title bar included, and centred.
 #pragma once
 
+#include <QMargins>
 #include <QSize>
+#include <optional>
 
 class QWidget;
+class QWindow;
 
 namespace toolkit {
 
+// What the window system tells of a window's frame before the window is shown. The platform
+// gives one where its window system answers such a question (X11 window managers do, when
+// asked); elsewhere the frame is known only once the window is shown.
+class FrameEnquiry {
+  public:
+    virtual ~FrameEnquiry() = default;
+    // The frame the window will be given or has, in the window's device-independent pixels
+    // (rounded up); nothing when no answer comes.
+    virtual std::optional<QMargins> frameBeforeShowing(QWindow& window) = 0;
+};
+
+// Makes `enquiry` the one showPlaced asks; it must outlive every window shown placed.
+void setFrameEnquiry(FrameEnquiry* enquiry);
+
 // Shows a top-level window at the largest size up to `largest` that the screen can show with
-// the window's frame, centred frame and all. The frame is the platform's and known only once
-// the window is framed, which may be after it is shown: the window is placed again then.
+// the window's frame, centred frame and all. The frame is asked for before the window is shown
+// where the platform can; it is otherwise known only once the window is framed, which may be
+// after it is shown: the window is placed again then.
 void showPlaced(QWidget* window, QSize largest);
 
 }  // namespace toolkit

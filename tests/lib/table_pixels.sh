@@ -20,6 +20,34 @@ ink_count() {
         -threshold 78% -negate -format "%[fx:round(mean*w*h)]" info:
 }
 
+# The ink of a rectangle of frame pixels, LEFT TOP RIGHT BOTTOM (the last two past its end), at
+# caption_scale: PNG outer|inner LEFT TOP RIGHT BOTTOM.
+scaled_ink_count() {
+    local geometry
+    geometry=$(awk -v s="$caption_scale" -v how="$2" -v fx="$frame_x" -v fy="$frame_y" \
+        -v l="$3" -v t="$4" -v r="$5" -v b="$6" 'function fl(v) { return int(v) }
+        function ce(v) { return int(v) == v ? v : int(v) + 1 }
+        BEGIN {
+            if (how == "outer") { x0 = fl((fx + l) * s); y0 = fl((fy + t) * s); x1 = ce((fx + r) * s); y1 = ce((fy + b) * s) }
+            else { x0 = ce((fx + l) * s) + 1; y0 = ce((fy + t) * s) + 1; x1 = fl((fx + r) * s) - 1; y1 = fl((fy + b) * s) - 1 }
+            printf "%dx%d+%d+%d", x1 - x0, y1 - y0, x0, y0 }')
+    convert "$1" -crop "$geometry" +repage -colorspace gray -threshold 78% -negate \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+
+# Whether two screenshots have the same pixels in a label's box (at caption_scale):
+# PNG OTHER-PNG LEFT TOP WIDTH HEIGHT (frame pixels).
+same_box() {
+    local geometry
+    geometry=$(awk -v s="${caption_scale:-1}" -v fx="$frame_x" -v fy="$frame_y" \
+        -v l="$3" -v t="$4" -v r="$(($3 + $5))" -v b="$(($4 + $6))" 'function ce(v) {
+            return int(v) == v ? v : int(v) + 1 }
+        BEGIN { x0 = int((fx + l) * s); y0 = int((fy + t) * s)
+                printf "%dx%d+%d+%d", ce((fx + r) * s) - x0, ce((fy + b) * s) - y0, x0, y0 }')
+    [ "$(convert "$1" "$2" -crop "$geometry" +repage -compose difference -composite \
+        -colorspace gray -format "%[fx:maxima]" info:)" = 0 ]
+}
+
 # A grid line's pixel: NAME X Y ink|paper. Lines are one pixel of pure black.
 check_line_pixel() {
     local value
@@ -61,12 +89,21 @@ check_indicator() {
 # A caption: NAME TEXT, its label's box LEFT TOP WIDTH HEIGHT, and the grid cell around it
 # (the pixels between its lines) CELL-LEFT CELL-TOP CELL-RIGHT CELL-BOTTOM. All of the cell's
 # ink lies in the label's box, and there is some.
+# At a scale (caption_scale, 1 unless set) the box is every device pixel it touches, and the cell
+# the device pixels wholly inside it, one short of each of its lines.
 check_caption() {
     local in_box in_cell
-    in_box=$(ink_count "$png" "$3" "$4" "$5" "$6")
-    in_cell=$(ink_count "$png" "$7" "$8" $(($9 - $7 + 1)) $((${10} - $8 + 1)))
-    if [ "$in_box" -gt 0 ] && [ "$in_box" = "$in_cell" ]; then
-        pass "$1 \"$2\" drawn in its box at $3,$4"
+    if [ "${caption_scale:-1}" = 1 ]; then
+        in_box=$(ink_count "$png" "$3" "$4" "$5" "$6")
+        in_cell=$(ink_count "$png" "$7" "$8" $(($9 - $7 + 1)) $((${10} - $8 + 1)))
+    else
+        in_box=$(scaled_ink_count "$png" outer "$3" "$4" $(($3 + $5)) $(($4 + $6)))
+        in_cell=$(scaled_ink_count "$png" inner "$7" "$8" $(($9 + 1)) $((${10} + 1)))
+    fi
+    if [ -n "${caption_reference:-}" ] && ! same_box "$png" "$caption_reference" "$3" "$4" "$5" "$6"; then
+        fail "$1 \"$2\": not the pixels of $(basename "$caption_reference") in its box at $3,$4"
+    elif [ "$in_box" -gt 0 ] && [ "$in_box" = "$in_cell" ]; then
+        pass "$1 \"$2\" drawn in its box at $3,$4${caption_reference:+, as in $(basename "$caption_reference")}"
     else
         fail "$1 \"$2\": $in_box ink pixels in its box at $3,$4, $in_cell in its cell"
     fi
@@ -102,6 +139,12 @@ check_table_pixels() {
         done
     done
 
+    check_captions "$png"
+}
+
+# check_captions PNG: every caption of the table inside its label's box (at caption_scale).
+check_captions() {
+    local png=$1 column row
     # The header labels (name, caption, left, top, width and height in twips), each in the
     # header band of its column.
     local header=(
