@@ -17,6 +17,7 @@ build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-a
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
 test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
+    at-spi2-core python3-pyatspi orca speech-dispatcher
     dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
     openbox weston reuse)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
