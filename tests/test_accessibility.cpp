@@ -96,8 +96,8 @@ class AccessibilityTest : public QObject {
             QCOMPARE(inTable->columnHeaderCells().front()->text(QAccessible::Name),
                      QString::fromUtf8(kHeaders[column]));
             QCOMPARE(inTable->columnHeaderCells().front()->role(), QAccessible::ColumnHeader);
-            QCOMPARE(labelNames(cell), (QStringList{QString::fromUtf8(kCaptions[row]),
-                                                    QString::fromUtf8(kHeaders[column])}));
+            // Orca would read only the first of several labels, and the name is the place.
+            QVERIFY(labelNames(cell).isEmpty());
             // The box around the combo box is no second object: no name, not shown, no focus.
             QAccessibleInterface* wrapper = QAccessible::queryAccessibleInterface(&box);
             QVERIFY(wrapper->text(QAccessible::Name).isEmpty());

@@ -168,17 +168,9 @@ class BoxInterface final : public QAccessibleWidget, public QAccessibleTableCell
     }
     // The frame's table, past the box widget that holds the combo box.
     QAccessibleInterface* parent() const override { return interfaceOf(&table_.frame()); }
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
-            QAccessibleWidget::relations(match);
-        if (match & QAccessible::Label) {
-            for (QAccessibleInterface* label : rowHeaderCells() + columnHeaderCells())
-                related.append({label, QAccessible::Label});
-        }
-        return related;
-    }
-
+    // No labelled-by relations to the headers: Qt 6.4's AT-SPI bridge sends each label as a
+    // relation of its own and Orca 43 reads the first only, which would cut the place to its
+    // row. The headers are the cell's, and the place is the name.
     QStringList actionNames() const override {
         return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
     }

@@ -91,7 +91,8 @@ def tree(expected):
         labels = [t.name for r in cell.getRelationSet()
                   if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
                   for t in (r.getTarget(i) for i in range(r.getNTargets()))]
-        check(labels == [row_header, header], "%s is labelled by %s" % (place, labels))
+        # Orca reads only the first labelled-by relation: none, and it reads the name.
+        check(labels == [], "%s has no labels that would cut its name %s" % (place, labels))
 
 
 def focused():
