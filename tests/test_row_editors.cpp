@@ -253,21 +253,23 @@ class RowEditorsTest : public QObject {
         checkIndicators(frame, row);
     }
 
-    void accessibleDescriptions() {
+    // A screen reader hears each box by its place: its combo box's accessible name.
+    void accessibleNames() {
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < 16; ++column) {
                 QWidget* box = find(*loaded_, member(kColumns[column].array, row));
-                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
+                    find<QComboBox>(*loaded_, member(kColumns[column].array, row)));
                 QVERIFY(spoken);
                 const QString expected = QString::fromUtf8(kCaptions[row].caption) +
                                          QLatin1Char(' ') +
                                          QString::fromUtf8(kColumns[column].spoken);
-                QCOMPARE(spoken->text(QAccessible::Description), expected);
+                QCOMPARE(spoken->text(QAccessible::Name), expected);
                 QCOMPARE(box->accessibleName(), expected);
             }
-        QAccessibleInterface* spoken =
-            QAccessible::queryAccessibleInterface(find(*loaded_, QStringLiteral("Combo3(5)")));
-        QCOMPARE(spoken->text(QAccessible::Description), QStringLiteral("门牌灯红色闪烁 过程时间"));
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(
+            find<QComboBox>(*loaded_, QStringLiteral("Combo3(5)")));
+        QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("门牌灯红色闪烁 过程时间"));
     }
 
   private:

@@ -13,9 +13,26 @@
 
 namespace platform {
 
+namespace {
+
+// Qt 6.4 asks whether a screen reader is on (org.a11y.Status IsEnabled or ScreenReaderEnabled)
+// only at start and when the accessibility bus appears, and never hears of a change after:
+// Orca turns IsEnabled on just after it has started the bus, or long after the program
+// started, and the program would stay unseen. Qt's documented alternative to those properties
+// is QT_LINUX_ACCESSIBILITY_ALWAYS_ON: the program joins whatever accessibility bus there is,
+// as Qt does anyway on X11 when the bus already runs (its address on the root window). A
+// setting of the user's, either way, stays.
+void joinAccessibilityBus() {
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+}  // namespace
+
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     if (!displayAvailable()) std::exit(kNoDisplayExitStatus);
     leaveDecorationsToCompositor();
+    joinAccessibilityBus();
     DisplayFailureGuard guard;
     auto application = std::make_unique<QApplication>(argc, argv);
     guard.release();

@@ -15,6 +15,7 @@ const toolkit::FormDescription& description() {
         table::kFrame1,
         {table::kFrameLabels, table::kRowEditors},
         {table::kHorizontalLines, table::kVerticalLines},
+        table::kFrameTable,
     };
     return form;
 }

@@ -162,6 +162,25 @@ constexpr ControlSpec indicator(int row, const StateGroup& group) {
 
 }  // namespace detail
 
+// The frame as a screen reader reads it: a table of the function rows by the box columns, each
+// column's header as its boxes name it, shown under the header label above it ("状态1" over
+// "状态1 R", "状态1 G" and "状态1 B").
+inline constexpr auto kTableColumns = [] {
+    std::array<toolkit::TableColumnSpec, kColumns> columns{};
+    for (std::size_t i = 0; i < kBoxColumns.size(); ++i) {
+        const std::string_view header = kBoxColumns[i].column;
+        const std::string_view above = header.substr(0, header.find(' '));
+        columns[i].header = header;
+        for (const HeaderLabel& label : kHeaderLabels)
+            if (label.caption == above) columns[i].shownAt = label.name;
+    }
+    return columns;
+}();
+inline constexpr toolkit::TableSpec kFrameTable{kRows, kFunctionCaptionArray,
+                                                kHeaderLabels[0].name, kTableColumns};
+static_assert(kTableColumns[7].header == "状态2 R" && kTableColumns[7].shownAt == "Label14");
+static_assert(kTableColumns[0].shownAt == "Label3" && kFrameTable.cornerCaption == "Label1");
+
 inline constexpr int kBoxCount = kRows * kColumns;
 inline constexpr int kLetterCount = kRows * 4 * 3;
 inline constexpr int kIndicatorCount = kRows * 4;

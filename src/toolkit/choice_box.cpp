@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 
+#include "toolkit/accessibility.h"
+
 namespace toolkit {
 
 EntryTexts& EntryTexts::shared() {
@@ -108,6 +110,11 @@ void ChoiceBox::setEditText(const QString& text) {
     // Emptying the edit field also unselects the entry; a box already clear is left alone.
     if (text.isEmpty() && currentIndex() != -1) setCurrentIndex(-1);
     if (lineEdit()->text() != text) lineEdit()->setText(text);
+}
+
+void ChoiceBox::showPopup() {
+    QComboBox::showPopup();
+    announceCurrentEntry(*this);
 }
 
 void ChoiceBox::changeEvent(QEvent* event) {

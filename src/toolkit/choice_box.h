@@ -69,6 +69,8 @@ class ChoiceBox final : public QComboBox {
     // Until then appends tell nobody.
     bool listHasView() const;
 
+    void showPopup() override;
+
   protected:
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;

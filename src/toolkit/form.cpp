@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "toolkit/accessibility.h"
 #include "toolkit/box.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/table_widgets.h"
@@ -87,12 +88,18 @@ Form::Form(const FormDescription& description)
     layout->addWidget(scroller);
     window_->setMaximumSize(client_->size());
 
+    installTableInterfaces();
     buildFrame(description.frame);
+    if (!description.table.columns.empty())
+        accessibleTable_ = std::make_unique<AccessibleTable>(
+            *frame_, qstr(description.frame.caption), static_cast<int>(description.table.rowCount),
+            static_cast<int>(description.table.columns.size()));
     for (auto lines : description.lines)
         for (const LineSpec& line : lines) buildLine(line);
     for (auto controls : description.controls)
         for (const ControlSpec& control : controls) buildControl(control);
 
+    describeTable(description);
     std::stable_sort(focusOrder_.begin(), focusOrder_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
@@ -106,6 +113,42 @@ Form::~Form() = default;
 
 void Form::makeComboBoxes() {
     for (Box* box : boxes_) box->comboBox();
+}
+
+void Form::describeTable(const FormDescription& description) {
+    if (!accessibleTable_) return;
+    const TableSpec& spec = description.table;
+    const ControlArray& rowHeaders = array(spec.rowHeaders);
+    AccessibleTable& table = *accessibleTable_;
+    std::vector<const QWidget*> told;  // sorted once all are in
+    for (int row = 0; row < std::min(rowHeaders.size(), table.rows()); ++row) {
+        table.setRowHeader(row, rowHeaders.member(row));
+        told.push_back(&rowHeaders.member(row));
+    }
+    for (std::size_t column = 0; column < spec.columns.size(); ++column) {
+        const TableColumnSpec& header = spec.columns[column];
+        table.setColumnHeader(static_cast<int>(column), qstr(header.header),
+                              header.shownAt.empty() ? nullptr : &control(header.shownAt));
+    }
+    if (!spec.cornerCaption.empty()) {
+        table.addCaption(control(spec.cornerCaption));
+        told.push_back(&control(spec.cornerCaption));
+    }
+    for (auto controls : description.controls)
+        for (const ControlSpec& control : controls) {
+            if (control.kind != Kind::Box || control.row == kNoRow) continue;
+            const auto column = std::find_if(
+                spec.columns.begin(), spec.columns.end(),
+                [&](const TableColumnSpec& c) { return c.header == control.accessibleColumn; });
+            if (column == spec.columns.end()) continue;
+            Box& cell = box(control.name, control.row);
+            table.setCell(control.row, static_cast<int>(column - spec.columns.begin()), cell,
+                          cell.accessibleName());
+            told.push_back(&cell);
+        }
+    std::sort(told.begin(), told.end());
+    for (QWidget* shown : frame_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!std::binary_search(told.begin(), told.end(), shown)) table.leaveOut(*shown);
 }
 
 void Form::buildFrame(const FrameSpec& spec) {

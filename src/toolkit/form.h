@@ -18,6 +18,7 @@ namespace toolkit {
 class Form;
 class Box;
 class BoxLook;
+class AccessibleTable;
 
 // A named set of like controls, one per function row.
 class ControlArray {
@@ -66,11 +67,14 @@ class Form {
     void buildFrame(const FrameSpec& spec);
     void buildControl(const ControlSpec& spec);
     void buildLine(const LineSpec& spec);
+    void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);
 
     // Outlives the window: its boxes paint with it.
     std::unique_ptr<BoxLook> look_;
     std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
+    // Outlives the window: its widgets' accessible interfaces read it.
+    std::unique_ptr<AccessibleTable> accessibleTable_;
     std::unique_ptr<QWidget> window_;
     QWidget* client_ = nullptr;
     QWidget* frame_ = nullptr;

@@ -73,11 +73,29 @@ struct FrameSpec {
     Twips left, top, width, height;
 };
 
+// A column of the frame's table as a screen reader is told of it: its header, which a box's
+// accessibleColumn names, and the label under which that header stands.
+struct TableColumnSpec {
+    std::string_view header;
+    std::string_view shownAt;
+};
+
+// The frame as a table of its boxes: a row per member of the row header array, a column per
+// entry of columns. Whatever else the frame shows but the corner caption is left out of what a
+// screen reader is told: the boxes' places say it.
+struct TableSpec {
+    int rowCount = 0;
+    std::string_view rowHeaders;     // a label array, one member per row
+    std::string_view cornerCaption;  // the header of the row headers
+    std::span<const TableColumnSpec> columns;
+};
+
 struct FormDescription {
     WindowSpec window;
     FrameSpec frame;
     std::vector<std::span<const ControlSpec>> controls;
     std::vector<std::span<const LineSpec>> lines;
+    TableSpec table{};
 };
 
 }  // namespace toolkit

@@ -17,6 +17,8 @@ namespace toolkit {
 // scale wants (two device pixels at 150 %) would be clipped to one where the line's own widget
 // rounds down.
 class TableFrame final : public QGroupBox {
+    Q_OBJECT  // a class of its own for a screen reader: the frame is a table
+
   public:
     using QGroupBox::QGroupBox;
 
@@ -41,6 +43,8 @@ class GridLine final : public QWidget {
 // A filled red circle inscribed in its square, without an outline; at every place the same
 // disc of whole device pixels.
 class StateIndicator final : public QWidget {
+    Q_OBJECT  // a class of its own, which a screen reader is not told of
+
   public:
     using QWidget::QWidget;
 
