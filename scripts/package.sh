@@ -3,8 +3,12 @@
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Sets up a fresh Debian 12 machine, builds the program and makes its Debian package,
 # build/doorplate-settings_VERSION_ARCH.deb.
+#   SOURCE_DATE_EPOCH the date written into the package (default: the commit's)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Two builds of one commit give the same bytes: every date in them is the commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+[ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
 scripts/install-deps.sh package
 scripts/build.sh --program-only
 (cd build && cpack -G DEB)
