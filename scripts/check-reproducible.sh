@@ -46,10 +46,10 @@ build() (
     git -C "$dir" checkout --quiet --detach "$commit"
     local -a host=()
     if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+        # shellcheck disable=SC2016
         host=(unshare --uts sh -c 'hostname "$0" && exec "$@"' "repro-host-$n")
     fi
     say "build $((n + 1)) in $dir (umask $(umask), ${vary[*]:1})"
-    # shellcheck disable=SC2016
     (cd "$dir" && "${host[@]}" "${vary[@]}" bash -c \
         'scripts/package.sh && scripts/build-windows.sh --packages-only') \
         >"$dir.log" 2>&1 || {
