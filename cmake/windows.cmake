@@ -7,6 +7,8 @@ target_sources(doorplate-settings PRIVATE res/app.rc)
 set_source_files_properties(res/app.rc PROPERTIES
   INCLUDE_DIRECTORIES "${PROJECT_BINARY_DIR}/generated;${PROJECT_SOURCE_DIR}/res")
 set_target_properties(doorplate-settings PROPERTIES WIN32_EXECUTABLE ON)
+# The PE header gets no link time, so that two links of one commit are the same bytes.
+target_link_options(doorplate-settings PRIVATE -Wl,--no-insert-timestamp)
 
 # One folder holds the program, Qt's DLLs and the compiler's runtime; Qt looks for its plugins
 # in folders beside the program.

@@ -11,4 +11,6 @@ SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || 
 [ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
 scripts/install-deps.sh package
 scripts/build.sh --program-only
-(cd build && cpack -G DEB)
+# CPack writes the package's own members (debian-binary, control.tar, data.tar) in the modes the
+# umask gives.
+(cd build && umask 022 && cpack -G DEB)
