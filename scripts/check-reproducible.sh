@@ -12,6 +12,7 @@
 # Usage: scripts/check-reproducible.sh [COMMIT]   (default HEAD)
 #   DOORPLATE_REPRO_DIRS  the two clones' folders (default "/var/tmp/repro-a /tmp/x/repro-bb"),
 #                         removed before and after a check that passes
+#   DOORPLATE_REPRO_REPORT_LINES  how much of each diffoscope report is shown (default 1500)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -37,7 +38,8 @@ build() (
         vary=(env TZ=UTC LC_ALL=C.UTF-8 LANG=C.UTF-8)
         umask 022
     else
-        vary=(env TZ=Pacific/Kiritimati LC_ALL=C LANG=C faketime -f +400d)
+        # The clock alone: file times read back (stat) stay the file system's.
+        vary=(env TZ=Pacific/Kiritimati LC_ALL=C LANG=C NO_FAKE_STAT=1 faketime -f +400d)
         umask 002
     fi
     rm -rf "$dir"
@@ -65,6 +67,7 @@ build 1
 
 status=0
 differing=()
+report_lines=${DOORPLATE_REPRO_REPORT_LINES:-1500}
 printf '%-64s  %-64s  %s\n' "sha256 (${dirs[0]})" "sha256 (${dirs[1]})" artefact
 for pattern in "${artefacts[@]}"; do
     # shellcheck disable=SC2206
@@ -84,9 +87,10 @@ done
 for relative in "${differing[@]}"; do
     status=1
     say "differs: $relative"
-    # diffoscope's exit status is 1 where the files differ; the report is the point here.
-    diffoscope --no-progress --text - --max-text-report-size 400000 \
-        "${dirs[0]}/$relative" "${dirs[1]}/$relative" || true
+    # diffoscope's exit status is 1 where the files differ; the report is the point here, its
+    # first lines (a binary diff of an installer runs to a million).
+    diffoscope --no-progress --text - --max-diff-block-lines 100 \
+        "${dirs[0]}/$relative" "${dirs[1]}/$relative" 2>&1 | head -n "$report_lines" || true
 done
 
 if [ "$status" -eq 0 ]; then
