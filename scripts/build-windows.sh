@@ -88,6 +88,10 @@ build_qt() {
         cat "$qt_dir/source.log"
         return 1
     }
+    # The DLLs' link times (and whatever else Qt dates) are those of Qt's source, not the day
+    # the cache was made, so that another cache of the same Qt holds the same DLLs.
+    local -x SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
     # shellcheck disable=SC2086
     (cd "$build" && "$source/configure" -prefix "$qt_prefix" $qt_options -- \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir") \
