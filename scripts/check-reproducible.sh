@@ -47,7 +47,8 @@ build() (
     git clone --quiet --no-local --no-checkout "$repo" "$dir"
     git -C "$dir" checkout --quiet --detach "$commit"
     local -a host=()
-    if [ "$(id -u)" -eq 0 ] && command -v unshare >/dev/null; then
+    # A host name of its own needs a UTS namespace: root, where the machine allows it.
+    if [ "$(id -u)" -eq 0 ] && unshare --uts true 2>/dev/null; then
         # shellcheck disable=SC2016
         host=(unshare --uts sh -c 'hostname "$0" && exec "$@"' "repro-host-$n")
     fi
