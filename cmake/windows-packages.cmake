@@ -12,9 +12,24 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${folde
 file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
 execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
 
-# The zip unpacks into one folder named after the package, from which the program runs.
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/packages/${PACKAGE}.zip
-  --format=zip ${PACKAGE}
+# The zip and the installer keep file times: every file bears the commit's date
+# (SOURCE_DATE_EPOCH), not the build's.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  file(GLOB_RECURSE staged LIST_DIRECTORIES true ${folder}/*)
+  execute_process(COMMAND touch --no-dereference --date=@$ENV{SOURCE_DATE_EPOCH} ${folder} ${staged}
+    COMMAND_ERROR_IS_FATAL ANY)
+endif()
+
+# The zip unpacks into one folder named after the package, from which the program runs. It
+# lists the files in one sorted order, not as the file system reads its folders, and no folder
+# entries, whose modes would be the umask's; its MS-DOS file times, which are local times, are
+# written for UTC.
+file(GLOB_RECURSE members RELATIVE ${stage} ${folder}/*)
+list(SORT members)
+list(JOIN members "\n" members)
+file(WRITE ${stage}/zip-members.txt "${members}\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC
+  ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/packages/${PACKAGE}.zip --format=zip --files-from=zip-members.txt
   WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 
 # The uninstaller removes exactly the files the installer put there, then the folders if empty.

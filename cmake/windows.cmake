@@ -13,6 +13,8 @@ set_target_properties(doorplate-settings PROPERTIES WIN32_EXECUTABLE ON)
 target_link_options(doorplate-settings PRIVATE
   -Wl,--major-os-version,10,--minor-os-version,0
   -Wl,--major-subsystem-version,10,--minor-subsystem-version,0)
+# The PE header gets no link time, so that two links of one commit are the same bytes.
+target_link_options(doorplate-settings PRIVATE -Wl,--no-insert-timestamp)
 
 # One folder holds the program, Qt's DLLs and the compiler's runtime; Qt looks for its plugins
 # in folders beside the program.

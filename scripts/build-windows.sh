@@ -5,13 +5,19 @@
 # Debian's own source of the installed Qt, once, into a cache outside the repo; then the program
 # is cross-built from the same CMake project into build-windows/, its portable zip and its
 # installer go to build-windows/packages/, and the Wine tests run. Installs what it needs, as
-# root or through sudo.
+# root or through sudo. With --packages-only it builds the program and its packages, no tests.
+#   SOURCE_DATE_EPOCH the date written into the packages (default: the commit's)
 #   DOORPLATE_CACHE  where Qt for Windows is kept (default /var/cache/doorplate-settings)
 #   DOORPLATE_JOBS   parallel compile jobs (default: every core this script may use)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
+testing=ON
+[ "${1:-}" = --packages-only ] && testing=OFF
 scripts/install-deps.sh windows
+# Two builds of one commit give the same bytes: every date in them is the commit's.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}
+[ -z "$SOURCE_DATE_EPOCH" ] || export SOURCE_DATE_EPOCH
 
 cache=${DOORPLATE_CACHE:-/var/cache/doorplate-settings}
 jobs=${DOORPLATE_JOBS:-$(nproc)}
@@ -82,6 +88,10 @@ build_qt() {
         cat "$qt_dir/source.log"
         return 1
     }
+    # The DLLs' link times (and whatever else Qt dates) are those of Qt's source, not the day
+    # the cache was made, so that another cache of the same Qt holds the same DLLs.
+    local -x SOURCE_DATE_EPOCH
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
     # shellcheck disable=SC2086
     (cd "$build" && "$source/configure" -prefix "$qt_prefix" $qt_options -- \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir") \
@@ -114,7 +124,7 @@ fi
 flock -u 9
 
 start=$(date +%s)
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake_dir" \
@@ -122,4 +132,4 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-windows --parallel "$jobs"
 cmake --build build-windows --target windows_packages
 echo "$(seconds_since "$start") s for building the program and its packages"
-(cd build-windows && ctest --output-on-failure -j 2)
+[ "$testing" = OFF ] || (cd build-windows && ctest --output-on-failure -j 2)

@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # Installs the Debian packages that are missing, as root or through sudo.
-# Usage: install-deps.sh build|package|test|clean-root|windows
+# Usage: install-deps.sh build|package|test|clean-root|windows|reproducible
 #   build:   what building and opening the program needs
 #   package: that, and what building the Debian package needs
 #   test:    that, and every tool a test or benchmark uses
 #   clean-root: what scripts/check-fresh.sh needs on the host
 #   windows: what scripts/build-windows.sh needs: Debian's Qt for its tools and its source, the
 #            cross toolchain, the packaging tools, and Wine with the X libraries it loads
+#   reproducible: what scripts/check-reproducible.sh needs: both builds' packages, git,
+#            libfaketime for the second build's clock, and diffoscope to show a difference
 set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
@@ -28,6 +30,7 @@ windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1
     libxfixes3 libxinerama1 libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
     dbus-session-bus-common)
+reproducible=(git faketime diffoscope-minimal)
 
 case "${1:-}" in
     build) packages=("${build[@]}") ;;
@@ -35,7 +38,8 @@ case "${1:-}" in
     test) packages=("${build[@]}" "${package[@]}" "${test[@]}") ;;
     clean-root) packages=("${clean_root[@]}") ;;
     windows) packages=("${windows[@]}") ;;
-    *) echo "usage: $0 build|package|test|clean-root|windows" >&2; exit 2 ;;
+    reproducible) packages=("${build[@]}" "${package[@]}" "${windows[@]}" "${reproducible[@]}") ;;
+    *) echo "usage: $0 build|package|test|clean-root|windows|reproducible" >&2; exit 2 ;;
 esac
 
 missing=()
