@@ -54,6 +54,13 @@ QWidget& ControlArray::member(int row) const {
     return *members_[static_cast<std::size_t>(row)];
 }
 
+Box& ControlArray::box(int row) const {
+    QWidget& control = member(row);
+    Box* box = boxes_[static_cast<std::size_t>(row)];
+    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
+    return *box;
+}
+
 // Screen readers read the widgets themselves: once one is listening, every box has its combo
 // box.
 class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
@@ -129,6 +136,7 @@ void Form::buildLine(const LineSpec& spec) {
 
 void Form::buildControl(const ControlSpec& spec) {
     QWidget* widget = nullptr;
+    Box* box = nullptr;
     switch (spec.kind) {
         case Kind::Label: {
             auto* label = new QLabel(qstr(spec.text), frame_);
@@ -140,7 +148,7 @@ void Form::buildControl(const ControlSpec& spec) {
             break;
         }
         case Kind::Box: {
-            auto* box = new Box(frame_, *look_);
+            box = new Box(frame_, *look_);
             box->setEditText(qstr(spec.text));
             boxes_.push_back(box);
             widget = box;
@@ -169,8 +177,12 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     ControlArray& array = arrayFor(spec.name);
     const auto row = static_cast<std::size_t>(spec.row);
-    if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
+    if (array.members_.size() <= row) {
+        array.members_.resize(row + 1, nullptr);
+        array.boxes_.resize(row + 1, nullptr);
+    }
     array.members_[row] = widget;
+    array.boxes_[row] = box;
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
@@ -179,6 +191,7 @@ ControlArray& Form::arrayFor(std::string_view name) {
     arrayIndex_.emplace(name, arrays_.size());
     arrays_.emplace_back();
     arrays_.back().name_ = qstr(name);
+    arrays_.back().key_ = name;
     return arrays_.back();
 }
 
@@ -200,10 +213,7 @@ QWidget& Form::member(std::string_view arrayName, int row) const {
 }
 
 Box& Form::box(std::string_view arrayName, int row) const {
-    QWidget& control = member(arrayName, row);
-    auto* box = qobject_cast<Box*>(&control);
-    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
-    return *box;
+    return array(arrayName).box(row);
 }
 
 void Form::show() {

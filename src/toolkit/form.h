@@ -26,11 +26,18 @@ class ControlArray {
     int size() const { return static_cast<int>(members_.size()); }
     // Raises a run-time error when the row is out of range.
     QWidget& member(int row) const;
+    // A member that must be a box; raises a run-time error when it is not one.
+    Box& box(int row) const;
+    // The name as the description spells it.
+    std::string_view key() const { return key_; }
 
   private:
     friend class Form;
     QString name_;
+    std::string_view key_;
     std::vector<QWidget*> members_;
+    // The members that are boxes, by row, and null where a member is none.
+    std::vector<Box*> boxes_;
 };
 
 // The built window: owns every control; finds them by name.

@@ -3,6 +3,9 @@
 // The box operations on the boxes of a built form.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "toolkit/box_operations.h"
 #include "toolkit/form.h"
 
@@ -15,7 +18,19 @@ class FormBoxes final : public BoxOperations {
     void setEditText(std::string_view array, int row, const QString& text) override;
 
   private:
+    // A load routine names the same few arrays some hundred thousand times over, each time by
+    // the same characters of its own tables: an array once found is remembered by where its
+    // name lies, and a remembered one is taken only when the name still reads the same.
+    struct Found {
+        const char* name = nullptr;
+        const ControlArray* array = nullptr;
+    };
+    static constexpr std::size_t kRemembered = 64;
+
+    const ControlArray& array(std::string_view name);
+
     const Form& form_;
+    std::array<Found, kRemembered> found_{};
 };
 
 }  // namespace toolkit
