@@ -6,14 +6,30 @@
 
 namespace toolkit {
 
+namespace {
+
+// Array names differ most in their length and last two characters ("Combo7", "Combo16").
+std::size_t slotOf(std::string_view name) {
+    if (name.size() < 2) return name.size();
+    const auto last = static_cast<unsigned char>(name.back());
+    const auto secondLast = static_cast<unsigned char>(name[name.size() - 2]);
+    return name.size() * 31 + last * 7 + secondLast;
+}
+
+// The same characters as the array's own name, or an equal name elsewhere.
+bool names(const ControlArray& array, std::string_view name) {
+    const std::string_view key = array.key();
+    return (key.data() == name.data() && key.size() == name.size()) || key == name;
+}
+
+}  // namespace
+
 const ControlArray& FormBoxes::array(std::string_view name) {
-    const auto place = reinterpret_cast<std::uintptr_t>(name.data());
-    Found& found = found_[(place ^ (place >> 6)) % kRemembered];
-    if (found.array && found.name == name.data() && found.array->key() == name) return *found.array;
+    const ControlArray*& found = found_[slotOf(name) % kRemembered];
+    if (found && names(*found, name)) return *found;
     // Raises the run-time error of an array that does not exist.
-    const ControlArray& array = form_.array(name);
-    found = {name.data(), &array};
-    return array;
+    found = &form_.array(name);
+    return *found;
 }
 
 void FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {

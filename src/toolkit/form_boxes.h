@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "toolkit/box_operations.h"
 #include "toolkit/form.h"
@@ -19,18 +18,14 @@ class FormBoxes final : public BoxOperations {
 
   private:
     // A load routine names the same few arrays some hundred thousand times over, each time by
-    // the same characters of its own tables: an array once found is remembered by where its
-    // name lies, and a remembered one is taken only when the name still reads the same.
-    struct Found {
-        const char* name = nullptr;
-        const ControlArray* array = nullptr;
-    };
+    // the characters of its own tables: an array once found is remembered in a small table by a
+    // cheap hash of its name, and known again at once by the name's place.
     static constexpr std::size_t kRemembered = 64;
 
     const ControlArray& array(std::string_view name);
 
     const Form& form_;
-    std::array<Found, kRemembered> found_{};
+    std::array<const ControlArray*, kRemembered> found_{};
 };
 
 }  // namespace toolkit
