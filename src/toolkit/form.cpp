@@ -4,12 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "toolkit/box.h"
+#include "toolkit/caption.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/table_widgets.h"
 #include "toolkit/window_placement.h"
@@ -78,7 +78,9 @@ class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
 };
 
 Form::Form(const FormDescription& description)
-    : look_(std::make_unique<BoxLook>()), window_(std::make_unique<QWidget>()) {
+    : look_(std::make_unique<BoxLook>()),
+      captionTexts_(std::make_unique<CaptionTexts>()),
+      window_(std::make_unique<QWidget>()) {
     window_->setObjectName(qstr(description.window.name));
     window_->setWindowTitle(qstr(description.window.caption));
 
@@ -139,10 +141,7 @@ void Form::buildControl(const ControlSpec& spec) {
     Box* box = nullptr;
     switch (spec.kind) {
         case Kind::Label: {
-            auto* label = new QLabel(qstr(spec.text), frame_);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setMargin(0);
+            auto* label = new Caption(qstr(spec.text), frame_, *captionTexts_);
             passive(label);
             widget = label;
             break;

@@ -18,6 +18,7 @@ namespace toolkit {
 class Form;
 class Box;
 class BoxLook;
+class CaptionTexts;
 
 // A named set of like controls, one per function row.
 class ControlArray {
@@ -75,8 +76,9 @@ class Form {
     void buildLine(const LineSpec& spec);
     ControlArray& arrayFor(std::string_view name);
 
-    // Outlives the window: its boxes paint with it.
+    // Outlive the window: its boxes and captions paint with them.
     std::unique_ptr<BoxLook> look_;
+    std::unique_ptr<CaptionTexts> captionTexts_;
     std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
     std::unique_ptr<QWidget> window_;
     QWidget* client_ = nullptr;
