@@ -160,7 +160,9 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     const QString name = qstr(spec.name);
     widget->setObjectName(spec.row == kNoRow ? name : memberName(name, spec.row));
-    widget->setFont(fontFor(spec.font));
+    // The window's own font comes by inheritance; the table's few fonts are made once, so that
+    // their controls share one.
+    if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
     widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
@@ -182,6 +184,13 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     array.members_[row] = widget;
     array.boxes_[row] = box;
+}
+
+const QFont& Form::fontOf(const FontSpec& spec) {
+    for (const auto& [made, font] : fonts_)
+        if (made.family == spec.family && made.pointSize == spec.pointSize) return font;
+    fonts_.emplace_back(spec, fontFor(spec));
+    return fonts_.back().second;
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {

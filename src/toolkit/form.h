@@ -4,7 +4,9 @@
 // row.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +77,7 @@ class Form {
     void buildControl(const ControlSpec& spec);
     void buildLine(const LineSpec& spec);
     ControlArray& arrayFor(std::string_view name);
+    const QFont& fontOf(const FontSpec& spec);
 
     // Outlive the window: its boxes and captions paint with them.
     std::unique_ptr<BoxLook> look_;
@@ -89,6 +92,7 @@ class Form {
     std::unordered_map<std::string_view, std::size_t> arrayIndex_;
     std::vector<Box*> boxes_;
     std::vector<std::pair<int, QWidget*>> focusOrder_;
+    std::deque<std::pair<FontSpec, QFont>> fonts_;
 };
 
 }  // namespace toolkit
