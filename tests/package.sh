@@ -106,9 +106,14 @@ app=$!
 window=$(wait_for_form1 || true)
 if [ -n "$window" ]; then
     pass "the installed program opened its window"
-    # Read whole: a pipe cut short would end this script with xprop's SIGPIPE.
-    icon=$(xprop -id "$window" _NET_WM_ICON)
-    icon=${icon:0:200}
+    # The icon comes just after the first frame. Read whole: a pipe cut short would end this
+    # script with xprop's SIGPIPE.
+    for _ in $(seq 50); do
+        icon=$(xprop -id "$window" _NET_WM_ICON)
+        icon=${icon:0:200}
+        [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] && break
+        sleep 0.1
+    done
     [[ "$icon" == *"_NET_WM_ICON(CARDINAL) = "* ]] && pass "the window carries its icon" ||
         fail "the window has no icon: $icon"
     "$build/tests/close_window" "$window"

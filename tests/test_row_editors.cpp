@@ -129,6 +129,10 @@ class RowEditorsTest : public QObject {
         QCOMPARE(letter->font().family(), QStringLiteral("宋体"));
         QCOMPARE(letter->font().pixelSize(), 16);  // 12 pt
         QCOMPARE(letter->sizeHint(), letter->size());
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(letter);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QCOMPARE(spoken->text(QAccessible::Name), text);
     }
 
     // Every box lies between the lines above and below its row and between two vertical

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The settings window and its frame: every label, caption and grid line where the layout puts
 // it, and the window's load event and run-time errors.
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -120,6 +121,11 @@ class WindowTest : public QObject {
         // "宋体" is drawn with a font of its metrics, so the caption fills exactly its size.
         QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("AR PL UMing CN"));
         QCOMPARE(label->sizeHint(), label->size());
+        // Drawn from a laid-out text, it still reads as its caption to a screen reader.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->role(), QAccessible::StaticText);
+        QCOMPARE(spoken->text(QAccessible::Name), caption);
     }
 
     void gridLines_data() {

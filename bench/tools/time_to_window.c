@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         execv(argv[3], argv + 3);
         _exit(127);
     }
-    const Window window = waitForMap(display, start + 30000);
+    const Window window = waitForMap(display, start + 120000);
     const double mapped = nowMs();
     double painted = -1;
     if (window) {

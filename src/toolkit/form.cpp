@@ -4,13 +4,13 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/box.h"
+#include "toolkit/caption.h"
 #include "toolkit/qt_text.h"
 #include "toolkit/table_widgets.h"
 #include "toolkit/window_placement.h"
@@ -55,6 +55,13 @@ QWidget& ControlArray::member(int row) const {
     return *members_[static_cast<std::size_t>(row)];
 }
 
+Box& ControlArray::box(int row) const {
+    QWidget& control = member(row);
+    Box* box = boxes_[static_cast<std::size_t>(row)];
+    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
+    return *box;
+}
+
 // Screen readers read the widgets themselves: once one is listening, every box has its combo
 // box.
 class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
@@ -72,7 +79,9 @@ class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
 };
 
 Form::Form(const FormDescription& description)
-    : look_(std::make_unique<BoxLook>()), window_(std::make_unique<QWidget>()) {
+    : look_(std::make_unique<BoxLook>()),
+      captionTexts_(std::make_unique<CaptionTexts>()),
+      window_(std::make_unique<QWidget>()) {
     window_->setObjectName(qstr(description.window.name));
     window_->setWindowTitle(qstr(description.window.caption));
 
@@ -172,18 +181,16 @@ void Form::buildLine(const LineSpec& spec) {
 
 void Form::buildControl(const ControlSpec& spec) {
     QWidget* widget = nullptr;
+    Box* box = nullptr;
     switch (spec.kind) {
         case Kind::Label: {
-            auto* label = new QLabel(qstr(spec.text), frame_);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setMargin(0);
+            auto* label = new Caption(qstr(spec.text), frame_, *captionTexts_);
             passive(label);
             widget = label;
             break;
         }
         case Kind::Box: {
-            auto* box = new Box(frame_, *look_);
+            box = new Box(frame_, *look_);
             box->setEditText(qstr(spec.text));
             boxes_.push_back(box);
             widget = box;
@@ -196,7 +203,9 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     const QString name = qstr(spec.name);
     widget->setObjectName(spec.row == kNoRow ? name : memberName(name, spec.row));
-    widget->setFont(fontFor(spec.font));
+    // The window's own font comes by inheritance; the table's few fonts are made once, so that
+    // their controls share one.
+    if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
     widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
@@ -212,8 +221,19 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     ControlArray& array = arrayFor(spec.name);
     const auto row = static_cast<std::size_t>(spec.row);
-    if (array.members_.size() <= row) array.members_.resize(row + 1, nullptr);
+    if (array.members_.size() <= row) {
+        array.members_.resize(row + 1, nullptr);
+        array.boxes_.resize(row + 1, nullptr);
+    }
     array.members_[row] = widget;
+    array.boxes_[row] = box;
+}
+
+const QFont& Form::fontOf(const FontSpec& spec) {
+    for (const auto& [made, font] : fonts_)
+        if (made.family == spec.family && made.pointSize == spec.pointSize) return font;
+    fonts_.emplace_back(spec, fontFor(spec));
+    return fonts_.back().second;
 }
 
 ControlArray& Form::arrayFor(std::string_view name) {
@@ -222,6 +242,7 @@ ControlArray& Form::arrayFor(std::string_view name) {
     arrayIndex_.emplace(name, arrays_.size());
     arrays_.emplace_back();
     arrays_.back().name_ = qstr(name);
+    arrays_.back().key_ = name;
     return arrays_.back();
 }
 
@@ -243,10 +264,7 @@ QWidget& Form::member(std::string_view arrayName, int row) const {
 }
 
 Box& Form::box(std::string_view arrayName, int row) const {
-    QWidget& control = member(arrayName, row);
-    auto* box = qobject_cast<Box*>(&control);
-    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
-    return *box;
+    return array(arrayName).box(row);
 }
 
 void Form::show() {

@@ -4,7 +4,9 @@
 // row.
 #pragma once
 
+#include <QFont>
 #include <QWidget>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +21,7 @@ class Form;
 class Box;
 class BoxLook;
 class AccessibleTable;
+class CaptionTexts;
 
 // A named set of like controls, one per function row.
 class ControlArray {
@@ -27,11 +30,18 @@ class ControlArray {
     int size() const { return static_cast<int>(members_.size()); }
     // Raises a run-time error when the row is out of range.
     QWidget& member(int row) const;
+    // A member that must be a box; raises a run-time error when it is not one.
+    Box& box(int row) const;
+    // The name as the description spells it.
+    std::string_view key() const { return key_; }
 
   private:
     friend class Form;
     QString name_;
+    std::string_view key_;
     std::vector<QWidget*> members_;
+    // The members that are boxes, by row, and null where a member is none.
+    std::vector<Box*> boxes_;
 };
 
 // The built window: owns every control; finds them by name.
@@ -69,9 +79,11 @@ class Form {
     void buildLine(const LineSpec& spec);
     void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);
+    const QFont& fontOf(const FontSpec& spec);
 
-    // Outlives the window: its boxes paint with it.
+    // Outlive the window: its boxes and captions paint with them.
     std::unique_ptr<BoxLook> look_;
+    std::unique_ptr<CaptionTexts> captionTexts_;
     std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
     // Outlives the window: its widgets' accessible interfaces read it.
     std::unique_ptr<AccessibleTable> accessibleTable_;
@@ -84,6 +96,7 @@ class Form {
     std::unordered_map<std::string_view, std::size_t> arrayIndex_;
     std::vector<Box*> boxes_;
     std::vector<std::pair<int, QWidget*>> focusOrder_;
+    std::deque<std::pair<FontSpec, QFont>> fonts_;
 };
 
 }  // namespace toolkit

@@ -3,6 +3,8 @@
 // The box operations on the boxes of a built form.
 #pragma once
 
+#include <array>
+
 #include "toolkit/box_operations.h"
 #include "toolkit/form.h"
 
@@ -15,7 +17,15 @@ class FormBoxes final : public BoxOperations {
     void setEditText(std::string_view array, int row, const QString& text) override;
 
   private:
+    // A load routine names the same few arrays some hundred thousand times over, each time by
+    // the characters of its own tables: an array once found is remembered in a small table by a
+    // cheap hash of its name, and known again at once by the name's place.
+    static constexpr std::size_t kRemembered = 64;
+
+    const ControlArray& array(std::string_view name);
+
     const Form& form_;
+    std::array<const ControlArray*, kRemembered> found_{};
 };
 
 }  // namespace toolkit
