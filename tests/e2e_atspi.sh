@@ -10,20 +10,11 @@ set -euo pipefail
 
 program=$1
 probe=$2
-# Debian's Python, which has pyatspi, whatever python3 comes first on the PATH.
-work=$(mktemp -d)
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
-        echo "program output:"
-        cat "$work/out.log"
-    fi
-    kill "${app:-}" "${launcher:-}" "${xvfb:-}" 2>/dev/null || true
-    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
-}
-trap finish EXIT
 
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app launcher xvfb
+session_log "$work/out.log"
+# Debian's Python, which has pyatspi, whatever python3 comes first on the PATH, reads the tree.
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 # Nothing of the machine's or the user's settings: the bus launcher reads GSettings.

@@ -11,10 +11,9 @@ set -euo pipefail
 
 program=$1
 close_window=$2
-work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app xvfb
 source "$(dirname "$0")/../scripts/xvfb.sh"
 source "$(dirname "$0")/lib/table_pixels.sh"
 

@@ -10,10 +10,9 @@ set -euo pipefail
 
 program=$1
 probe=$2
-work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app xvfb
 # Reports each line an awk check prints ("ok: ..." or "FAIL: ...").
 report() {
     local line

@@ -8,10 +8,9 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-trap 'kill "${app:-}" "${weston:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app weston xvfb
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
 source "$(dirname "$0")/../scripts/weston.sh"

@@ -8,23 +8,10 @@ set -euo pipefail
 
 program=$1
 close_window=$2
-work=$(mktemp -d)
-# A step that fails outright (an X error in xdotool, say) still shows what the program said and
-# whether it was still running.
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
-        kill -0 "$app" 2>/dev/null && echo "the program was still running" ||
-            echo "the program had ended"
-        echo "program output:"
-        cat "$work/out.log"
-    fi
-    kill "${app:-}" "${xvfb:-}" 2>/dev/null || true
-    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
-}
-trap finish EXIT
 
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app xvfb
+session_log "$work/out.log"
 source "$(dirname "$0")/../scripts/xvfb.sh"
 source "$(dirname "$0")/lib/table_pixels.sh"
 start_xvfb "$work"

@@ -8,9 +8,8 @@
 set -euo pipefail
 build=$1
 source=$2
-work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app xvfb
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/*.deb)

@@ -9,10 +9,9 @@
 # Usage: installer.sh SETUP-EXE
 set -euo pipefail
 setup=$1
-work=$(mktemp -d)
-trap 'stop_wine; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/../lib/session.sh"
+session_at_exit stop_wine
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/notices.sh"
 

@@ -7,10 +7,9 @@
 # Usage: window.sh ZIP
 set -euo pipefail
 zip=$1
-work=$(mktemp -d)
-trap 'stop_wine; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/../lib/session.sh"
+session_at_exit stop_wine
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/../lib/table_pixels.sh"
 
