@@ -24,7 +24,6 @@ class EntryTexts {
   private:
     QHash<QString, std::uint32_t> ids_;
     QStringList texts_;
-    QString last_;
     std::uint32_t lastId_ = 0;
 };
 
@@ -70,7 +69,6 @@ class ChoiceBox final : public QComboBox {
     bool listHasView() const;
 
   protected:
-    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
