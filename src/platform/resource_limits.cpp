@@ -6,21 +6,26 @@
 #include <sys/resource.h>
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <new>
+#include <thread>
 
 namespace platform {
 namespace {
 
 constexpr const char* kProgram = "doorplate-settings";
 
-// Measured: the window at rest holds 12 descriptors (the display, the session bus, the
-// signal pipe, an event loop's wake-up for each of Qt's threads) and one more for each thread
-// Qt's image scaling starts; fontconfig and an accessibility bus open more for a moment.
-constexpr rlim_t kDescriptorsNeeded = 32;
+// Measured: the window at rest holds 7 descriptors (the display, the session bus, the signal
+// pipe, the event loops' wake-ups of the main thread and Qt's own threads) and one more for
+// each thread Qt's image scaling starts, up to one a processor; fontconfig and an
+// accessibility bus open more for a moment.
+rlim_t descriptorsNeeded() {
+    return 24 + std::max(1U, std::thread::hardware_concurrency());
+}
 
 [[noreturn]] void endFor(const char* what) {
     std::fprintf(stderr, "%s: cannot run: %s\n", kProgram, what);
@@ -38,16 +43,17 @@ void sayThreadFailed(const char* reason) {
 
 bool enoughDescriptors() {
     rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= kDescriptorsNeeded) return true;
-    if (limit.rlim_max >= kDescriptorsNeeded) {
-        limit.rlim_cur = kDescriptorsNeeded;
+    const rlim_t needed = descriptorsNeeded();
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= needed) return true;
+    if (limit.rlim_max >= needed) {
+        limit.rlim_cur = needed;
         if (setrlimit(RLIMIT_NOFILE, &limit) == 0) return true;
     }
     std::fprintf(stderr,
                  "%s: cannot run: only %llu file descriptors may be open (ulimit -n); the window "
                  "needs %llu\n",
                  kProgram, static_cast<unsigned long long>(limit.rlim_max),
-                 static_cast<unsigned long long>(kDescriptorsNeeded));
+                 static_cast<unsigned long long>(needed));
     return false;
 }
 
