@@ -17,10 +17,16 @@ EntryTexts& EntryTexts::shared() {
 }
 
 std::uint32_t EntryTexts::idOf(const QString& text) {
-    // The load routine hands the same text to every row in turn: a short compare spares the
-    // lookup. It compares the characters, not where they are: a caller may reuse its buffer
-    // (QString::fromRawData) for the next text.
-    if (!texts_.isEmpty() && text == texts_.at(lastId_)) return lastId_;
+    // The load routine hands the same text to every row in turn. Held here as well, that text
+    // cannot change (a writer would get a copy of its own), so its place says it is the same.
+    // A text over a caller's raw buffer is never held: the caller may reuse the buffer for its
+    // next text (QString::fromRawData), so it is compared by its characters.
+    if (!texts_.isEmpty()) {
+        if (text.data_ptr().isSharedWith(last_.data_ptr()) &&
+            text.constData() == last_.constData() && text.size() == last_.size())
+            return lastId_;
+        if (text == texts_.at(lastId_)) return lastId_;
+    }
     auto found = ids_.constFind(text);
     if (found == ids_.constEnd()) {
         // A copy of its own: a text over a caller's raw buffer would change under the table.
@@ -28,6 +34,7 @@ std::uint32_t EntryTexts::idOf(const QString& text) {
         found = ids_.insert(owned, static_cast<std::uint32_t>(texts_.size()));
         texts_.append(owned);
     }
+    last_ = text.data_ptr().isMutable() ? text : QString();
     lastId_ = *found;
     return lastId_;
 }

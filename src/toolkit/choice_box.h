@@ -24,6 +24,7 @@ class EntryTexts {
   private:
     QHash<QString, std::uint32_t> ids_;
     QStringList texts_;
+    QString last_;  // the last text asked for, unless it was over a raw buffer
     std::uint32_t lastId_ = 0;
 };
 
