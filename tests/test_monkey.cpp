@@ -18,7 +18,6 @@ using namespace testing_support;
 namespace {
 
 constexpr int kRows = 17, kColumns = 16;
-constexpr int kLineEditLimit = 32767;  // QLineEdit's maximum length
 
 // The typing alphabet. Each unit is what one key press delivers.
 const QStringList& alphabet() {
@@ -129,7 +128,7 @@ class MonkeyTest : public QObject {
             if (random_.bounded(200) == 0) {
                 QGuiApplication::clipboard()->setText(longText_);
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-                expected = longText_.left(kLineEditLimit);
+                expected = longText_;  // whole: a box cuts no paste short
             } else {
                 const int length = int(random_.bounded(12));
                 for (int k = 0; k < length; ++k) {

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/display_check.h"
 #include "platform/platform.h"
+#include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
 #include "platform/wayland_decorations.h"
 #include "platform/x11_frame_extents.h"
@@ -30,21 +33,50 @@ void joinAccessibilityBus() {
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    if (!displayAvailable()) std::exit(kNoDisplayExitStatus);
+    if (!resourcesSuffice()) std::exit(kResourceExitStatus);
+    endOnResourceFailure();
+    if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
+    ignoreUnusableScaleFactor();
     leaveDecorationsToCompositor();
     joinAccessibilityBus();
-    DisplayFailureGuard guard;
+    DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
     guard.release();
+    if (!displayDepthSupported()) {
+        application.reset();
+        std::exit(kNoDisplayExitStatus);
+    }
     closeWindowsOnTerminationSignals();
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
     return application;
 }
 
+namespace {
+
+// Without the table's font the window still opens, in whatever font fontconfig offers; the
+// user is told what to install, and whether the captions can be read meanwhile.
+void tellWhenTableFontIsMissing(const QString& family) {
+    if (QFontDatabase::hasFamily(family)) return;
+    bool anyChinese = false;
+    for (const QString& each : QFontDatabase::families(QFontDatabase::SimplifiedChinese))
+        anyChinese = anyChinese || !QFontDatabase::isPrivateFamily(each);
+    std::fprintf(stderr,
+                 "doorplate-settings: the table's font %s is missing (Debian: apt-get install "
+                 "fonts-arphic-uming); %s\n",
+                 qPrintable(family),
+                 anyChinese ? "the table is drawn in another Chinese font"
+                            : "no installed font has Chinese characters, so the captions show "
+                              "as empty boxes");
+}
+
+}  // namespace
+
 void provideTableFont() {
     // Debian has no SimSun; AR PL UMing CN has the same metrics.
-    const QStringList song{QStringLiteral("AR PL UMing CN")};
+    const QString uming = QStringLiteral("AR PL UMing CN");
+    tellWhenTableFontIsMissing(uming);
+    const QStringList song{uming};
     QFont::insertSubstitutions(
         QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);

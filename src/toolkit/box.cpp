@@ -35,6 +35,8 @@ QPixmap BoxLook::render(QWidget& box, const BoxLookKey& key) {
     // an active or inactive window as that one does. It stands off the box, where nothing of
     // it is drawn and no pointer reaches it.
     ChoiceBox model(&box, {}, key.text);
+    // A style sheet may pick the combo box by its name.
+    model.setObjectName(box.objectName() + Box::kComboBoxSuffix);
     model.setFocusPolicy(Qt::NoFocus);
     model.setGeometry(QRect(QPoint(-key.size.width(), -key.size.height()), key.size));
     model.show();
@@ -81,6 +83,9 @@ ChoiceBox& Box::comboBox() {
 void Box::makeComboBox(bool forPointer, Qt::FocusReason focusReason) {
     const bool focusRestsHere = window()->focusWidget() == this;
     comboBox_ = new ChoiceBox(this, std::exchange(entries_, {}), std::exchange(text_, {}));
+    comboBox_->setObjectName(objectName() + kComboBoxSuffix);
+    connect(this, &QObject::objectNameChanged, comboBox_,
+            [this](const QString& name) { comboBox_->setObjectName(name + kComboBoxSuffix); });
     comboBox_->setGeometry(rect());
     comboBox_->setAccessibleName(accessibleName());
     comboBox_->setAccessibleDescription(accessibleDescription());
@@ -101,6 +106,32 @@ void Box::makeComboBox(bool forPointer, Qt::FocusReason focusReason) {
     QMetaObject::invokeMethod(
         this, [this] { pointerHandOff_ = QApplication::mouseButtons() != Qt::NoButton; },
         Qt::QueuedConnection);
+}
+
+void Box::setAccessibleName(const QString& name) {
+    QWidget::setAccessibleName(name);
+    if (comboBox_) comboBox_->setAccessibleName(name);
+}
+
+void Box::setAccessibleDescription(const QString& description) {
+    QWidget::setAccessibleDescription(description);
+    if (comboBox_) comboBox_->setAccessibleDescription(description);
+}
+
+std::pair<QSize, QSize> Box::comboBoxSizeHints() const {
+    // A child of the box, as its own will be, with the same list and text: it inherits the
+    // same font, style and style sheet. Never shown, it is nothing the user sees.
+    ChoiceBox model(const_cast<Box*>(this), entries_, text_);
+    model.setObjectName(objectName() + kComboBoxSuffix);
+    return {model.sizeHint(), model.minimumSizeHint()};
+}
+
+QSize Box::sizeHint() const {
+    return comboBox_ ? comboBox_->sizeHint() : comboBoxSizeHints().first;
+}
+
+QSize Box::minimumSizeHint() const {
+    return comboBox_ ? comboBox_->minimumSizeHint() : comboBoxSizeHints().second;
 }
 
 // Made once the enter that the box was told of has been dispatched, the combo box learns of the

@@ -77,8 +77,20 @@ class Box final : public QWidget {
     // The empty text leaves the box blank with no entry selected.
     void setEditText(const QString& text);
 
-    // The box's combo box, made on the first call.
+    // The box's combo box, made on the first call. Its object name is the box's with
+    // kComboBoxSuffix: a search by the box's name still finds the box alone.
     ChoiceBox& comboBox();
+    static constexpr QLatin1StringView kComboBoxSuffix{".comboBox"};
+
+    // What a screen reader says of the box, said of its combo box too, before and after it is
+    // made. (QWidget's own setters are not virtual and tell the widget nothing: set these through
+    // the box.)
+    void setAccessibleName(const QString& name);
+    void setAccessibleDescription(const QString& description);
+
+    // As its combo box's, made or not: the same list, text, font and style.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
   protected:
     bool event(QEvent* event) override;
@@ -93,6 +105,8 @@ class Box final : public QWidget {
     // Says whether the combo box took the event.
     bool forwardPointer(QEvent* event);
     BoxLookKey lookKey(qreal devicePixelRatio, QPointF subPixel) const;
+    // The size hints of a combo box made for the moment, as the box's own would be made.
+    std::pair<QSize, QSize> comboBoxSizeHints() const;
 
     BoxLook& look_;
     EntryIds entries_;

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWheelEvent>
+#include <limits>
 
 #include "toolkit/accessibility.h"
 
@@ -17,15 +19,24 @@ EntryTexts& EntryTexts::shared() {
 }
 
 std::uint32_t EntryTexts::idOf(const QString& text) {
-    // The load routine hands the same text to every row in turn.
-    if (!texts_.isEmpty() && text.constData() == last_.constData() && text.size() == last_.size())
-        return lastId_;
+    // The load routine hands the same text to every row in turn. Held here as well, that text
+    // cannot change (a writer would get a copy of its own), so its place says it is the same.
+    // A text over a caller's raw buffer is never held: the caller may reuse the buffer for its
+    // next text (QString::fromRawData), so it is compared by its characters.
+    if (!texts_.isEmpty()) {
+        if (text.data_ptr().isSharedWith(last_.data_ptr()) &&
+            text.constData() == last_.constData() && text.size() == last_.size())
+            return lastId_;
+        if (text == texts_.at(lastId_)) return lastId_;
+    }
     auto found = ids_.constFind(text);
     if (found == ids_.constEnd()) {
-        found = ids_.insert(text, static_cast<std::uint32_t>(texts_.size()));
-        texts_.append(text);
+        // A copy of its own: a text over a caller's raw buffer would change under the table.
+        const QString owned(text.constData(), text.size());
+        found = ids_.insert(owned, static_cast<std::uint32_t>(texts_.size()));
+        texts_.append(owned);
     }
-    last_ = text;
+    last_ = text.data_ptr().isMutable() ? text : QString();
     lastId_ = *found;
     return lastId_;
 }
@@ -70,9 +81,13 @@ ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     setFocusPolicy(Qt::StrongFocus);
     setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
-    // be removed below; one placeholder shared by all boxes spares making 272 of them.
-    static QCompleter* placeholder = new QCompleter(qApp);
+    // be removed below; one placeholder shared by all boxes spares making 272 of them. It goes
+    // with the application it belongs to; a later application gets one of its own.
+    static QPointer<QCompleter> placeholder;
+    if (!placeholder) placeholder = new QCompleter(qApp);
     auto* edit = new QLineEdit;
+    // Any text typed or pasted stays whole: no cut at QLineEdit's default of 32,767 characters.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setCompleter(placeholder);
     setLineEdit(edit);
     // Typed text stays exactly as typed: no inline completion from the list, and Enter never
@@ -115,16 +130,6 @@ void ChoiceBox::setEditText(const QString& text) {
 void ChoiceBox::showPopup() {
     QComboBox::showPopup();
     announceCurrentEntry(*this);
-}
-
-void ChoiceBox::changeEvent(QEvent* event) {
-    // QComboBox makes its popup just to hand it the new font. A popup made later inherits the
-    // box's font anyway, so until then the font is the box's own business.
-    if (event->type() == QEvent::FontChange && !listHasView()) {
-        QWidget::changeEvent(event);
-        return;
-    }
-    QComboBox::changeEvent(event);
 }
 
 // The wheel steps through the entries of the box the user is in, and of no other: turned over

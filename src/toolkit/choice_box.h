@@ -24,7 +24,7 @@ class EntryTexts {
   private:
     QHash<QString, std::uint32_t> ids_;
     QStringList texts_;
-    QString last_;
+    QString last_;  // the last text asked for, unless it was over a raw buffer
     std::uint32_t lastId_ = 0;
 };
 
@@ -72,7 +72,6 @@ class ChoiceBox final : public QComboBox {
     void showPopup() override;
 
   protected:
-    void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
