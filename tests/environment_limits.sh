@@ -98,8 +98,15 @@ under_limit() {
         sleep 0.5
         "$close_window" "$window" 2>/dev/null
         ended_within "$app" 10
-        [ "$status" = 0 ] && pass "$what: works, closed with status 0" ||
+        if [ "$status" = 0 ]; then
+            pass "$what: works, closed with status 0"
+        elif [ "$status" = 1 ] && grep -q -E '^doorplate-settings: cannot run: ' "$work/err.log"; then
+            # A thread the window needed later could not be made: a clear end all the same.
+            pass "$what: window shown, then status 1, \"$(grep '^doorplate-settings' "$work/err.log")\""
+        else
             fail "$what: window shown, then $status"
+            head -n 5 "$work/err.log"
+        fi
         return
     fi
     ended_within "$app" 10

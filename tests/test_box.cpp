@@ -201,7 +201,7 @@ class BoxTest : public QObject {
         QVERIFY(disabled);
         disabled->setEnabled(false);
         const QRect geometry = box->geometry();
-        const QString spoken = box->accessibleDescription();
+        const QString spoken = box->accessibleName();
         QVERIFY(!spoken.isEmpty());
         // Every row of a column gets the same list.
         const QStringList list = entries(find<QComboBox>(*form_, QStringLiteral("Combo3(7)")));
@@ -222,7 +222,7 @@ class BoxTest : public QObject {
         QCOMPARE(comboBox.geometry(), QRect(QPoint(), geometry.size()));
         QCOMPARE(comboBox.font(), box->font());
         QCOMPARE(comboBox.accessibleName(), spoken);
-        QCOMPARE(comboBox.accessibleDescription(), spoken);
+        QCOMPARE(comboBox.accessibleDescription(), QString());
         QCOMPARE(entries(&comboBox), list);
         QCOMPARE(stateOf(&comboBox), QStringLiteral("index -1 text \"\""));
         QVERIFY(comboBox.isVisible());

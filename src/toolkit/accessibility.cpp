@@ -129,12 +129,16 @@ class BoxInterface final : public QAccessibleWidget, public QAccessibleTableCell
     QString text(QAccessible::Text t) const override {
         switch (t) {
             case QAccessible::Name:
-                return table_.cell(row_, column_).place;
+                // A name the program gives the box itself wins over the place.
+                return comboBox()->accessibleName().isEmpty() ? table_.cell(row_, column_).place
+                                                              : comboBox()->accessibleName();
             case QAccessible::Value:
                 return comboBox()->currentText();
             case QAccessible::Description:
                 // The place is the name; said again it would be heard twice.
-                return comboBox()->toolTip();
+                return comboBox()->accessibleDescription().isEmpty()
+                           ? comboBox()->toolTip()
+                           : comboBox()->accessibleDescription();
             default:
                 return QAccessibleWidget::text(t);
         }

@@ -212,7 +212,6 @@ void Form::buildControl(const ControlSpec& spec) {
         const QString spoken =
             qstr(spec.accessibleRow) + QLatin1Char(' ') + qstr(spec.accessibleColumn);
         widget->setAccessibleName(spoken);
-        widget->setAccessibleDescription(spoken);
     }
 
     if (spec.row == kNoRow) {
