@@ -1,0 +1,168 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 The doorplate-settings authors
+# Orca, the screen reader, reads the real program as a blind user hears it: Orca's speech goes
+# through a speech-dispatcher of the test's own whose output module appends each utterance to a
+# file, keys come from outside with xdotool, and after each key the test waits for the
+# utterances that key must bring, in their order.
+# Usage: e2e_orca.sh PROGRAM PROBE
+set -euo pipefail
+
+program=$1
+probe=$2
+work=$(mktemp -d)
+speech=$work/speech.txt
+finish() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
+        echo "program output:"
+        cat "$work/out.log"
+    fi
+    kill "${orca:-}" "${app:-}" "${speechd:-}" "${launcher:-}" "${xvfb:-}" 2>/dev/null || true
+    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
+}
+trap finish EXIT
+
+source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb "$work"
+# Nothing of the machine's or the user's settings: Orca's preferences, GSettings and the
+# speech server's configuration are all the test's own.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export GSETTINGS_BACKEND=memory
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$work/orca" "$work/speechd/modules" "$work/speechd-log"
+unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
+
+# A speech server whose one voice writes what it is given, a line an utterance. Its sound
+# device is ALSA's null one: the generic module opens one even though it plays nothing.
+: >"$speech"
+export SPEECHD_ADDRESS=unix_socket:$XDG_RUNTIME_DIR/speechd.sock
+cat >"$work/speechd/speechd.conf" <<CONF
+CommunicationMethod "unix_socket"
+SocketPath "$XDG_RUNTIME_DIR/speechd.sock"
+LogDir "$work/speechd-log"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LanguageDefaultModule "en" "file"
+DefaultLanguage "en"
+CONF
+cat >"$work/speechd/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >> $speech"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "en" "MALE1" "file"
+CONF
+speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
+    --pid-file "$work/speechd.pid" >"$work/speechd.out" 2>&1 &
+speechd=$!
+for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break; sleep 0.05; done
+[ -S "$XDG_RUNTIME_DIR/speechd.sock" ] || { cat "$work/speechd.out"; fail "no speech server"; exit 1; }
+
+# The accessibility bus, on, before the program: Orca then finds the window in the focus when
+# it starts. (That the program also joins a bus that comes later, e2e_atspi checks.)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
+launcher=$!
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
+        grep -q 'boolean true' && break
+    sleep 0.05
+done
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null
+
+"$program" >"$work/out.log" 2>&1 &
+app=$!
+window=$(wait_for_form1)
+[ -n "$window" ] || { fail "no window titled Form1"; exit 1; }
+/usr/bin/python3 "$probe" wait 10 || { fail "the program is not on the accessibility bus"; exit 1; }
+xdotool windowfocus --sync "$window"
+
+# heard WHAT UTTERANCE...: waits up to 10 s (wait_for times 50 ms) for the utterances, in this order (others may come
+# between them, such as the keys' echo), among those since the last key.
+mark=0
+heard() {
+    local what=$1
+    shift
+    for _ in $(seq "${wait_for:-200}"); do
+        if tail -n "+$((mark + 1))" "$speech" | awk -v want="$(printf '%s\n' "$@")" '
+            BEGIN { n = split(want, w, "\n"); i = 1 }
+            i <= n && $0 == w[i] { i++ }
+            END { exit i <= n }'; then
+            pass "$what: $(printf '"%s" ' "$@")"
+            return 0
+        fi
+        sleep 0.05
+    done
+    fail "$what: not $(printf '"%s" ' "$@")"
+    echo "  heard since the key:"
+    tail -n "+$((mark + 1))" "$speech" | sed 's/^/    /'
+}
+press() {
+    mark=$(wc -l <"$speech")
+    xdotool key --clearmodifiers "$@"
+}
+typed() {
+    mark=$(wc -l <"$speech")
+    xdotool type --delay 100 "$1"
+}
+
+# Orca's defaults, but for its "speak object's position" preference, so that an opened list's
+# entry comes with its place in the list.
+cat >"$work/orca/user-settings.conf" <<'PREFS'
+{"general": {"enablePositionSpeaking": true, "profile": ["Default", "default"],
+             "activeProfile": ["Default", "default"], "startingProfile": ["Default", "default"]},
+ "profiles": {"default": {"profile": ["Default", "default"], "enablePositionSpeaking": true}},
+ "pronunciations": {}, "keybindings": {}}
+PREFS
+orca --user-prefs "$work/orca" >"$work/orca.out" 2>&1 &
+orca=$!
+wait_for=400 heard "Orca starts" "Screen reader on." "Form1." "设置." \
+    "table with 17 rows 16 columns" "上电 控制指令 editable combo box."
+
+press Tab
+heard "Tab" "上电 状态步数 editable combo box."
+press shift+Tab
+heard "Shift+Tab" "上电 控制指令 editable combo box."
+# A value typed, and the box still named by its place when the focus comes back.
+typed 3
+heard "3 typed" "3 "
+press Tab
+heard "Tab" "上电 状态步数 editable combo box."
+press shift+Tab
+heard "Shift+Tab back to the box holding 3" "上电 控制指令 editable combo box." "3."
+# Orca's Where Am I (KP_Enter in the desktop layout).
+press KP_Enter
+heard "Where Am I" "上电 控制指令 editable combo box." "3."
+
+# An entry picked from a list.
+press Tab
+heard "Tab" "上电 状态步数 editable combo box."
+press alt+Down
+heard "Alt+Down" "List with 4 items."
+press Down
+heard "Down" "2." "2 of 4."
+press Return
+heard "Return picks it" "上电 状态步数 editable combo box." "2."
+
+# A list opened on a box whose text is one of its entries starts at that entry.
+press shift+Tab
+heard "Shift+Tab" "上电 控制指令 editable combo box." "3."
+typed 03
+heard "03 typed over the selected 3" "0 " "3 "
+press alt+Down
+heard "Alt+Down on 03" "List with 256 items." "03." "4 of 256."
+press Down
+heard "Down" "04." "5 of 256."
+press Escape
+heard "Escape leaves the value as it was" "上电 控制指令 editable combo box." "03."
+
+# A colour column: the state's number and the colour, whatever the keys passed on the way.
+press Tab Tab Tab Tab
+heard "four Tabs" "上电 状态1 R editable combo box."
+press shift+Tab
+heard "Shift+Tab" "上电 蜂鸣器 editable combo box."
+
+finish_checks "Orca" "$speech"
