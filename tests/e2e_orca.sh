@@ -10,20 +10,10 @@ set -euo pipefail
 
 program=$1
 probe=$2
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/session.sh"
+session_stops orca app speechd launcher xvfb
+session_log "$work/out.log"
 speech=$work/speech.txt
-finish() {
-    local status=$?
-    if [ "$status" -ne 0 ] && [ -n "${app:-}" ]; then
-        echo "program output:"
-        cat "$work/out.log"
-    fi
-    kill "${orca:-}" "${app:-}" "${speechd:-}" "${launcher:-}" "${xvfb:-}" 2>/dev/null || true
-    [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
-}
-trap finish EXIT
-
-source "$(dirname "$0")/lib/checks.sh"
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb "$work"
 # Nothing of the machine's or the user's settings: Orca's preferences, GSettings and the
