@@ -25,6 +25,7 @@ report() {
 }
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib/layout.sh"
 
 # Starts the program at a scale and sets window to its window, focused, the pointer off it.
 start_program() {
@@ -58,28 +59,27 @@ function check(ok, what) { print (ok ? "ok: " : "FAIL: ") what }'
 # The grid: 19 horizontal and 9 vertical lines, each `thickness` device pixels, each within one
 # device pixel of the scale times its place.
 check_grid() {  # SCALE THICKNESS
-    "$probe" "$work/shot-$1.png" | awk -v s="$1" -v t="$2" "$layout_awk"'
+    "$probe" "$work/shot-$1.png" | awk -v s="$1" -v t="$2" \
+        -v hnames="${layout_hline_names[*]}" -v hys="${layout_hline_y[*]}" \
+        -v vnames="${layout_vline_names[*]}" -v vxs="${layout_vline_x[*]}" \
+        -v vbottoms="${layout_vline_bottom[*]}" -v left="$layout_line_left" \
+        -v right="$layout_line_right" -v top="$layout_line_top" "$layout_awk"'
     BEGIN {
-        split("Line1 Line3 Line4 Line5 Line14 Line15 Line16 Line17 Line18 Line19 Line20 " \
-              "Line21 Line22 Line23 Line24 Line25 Line26 Line27 Line28", hname)
-        split("360 750 1150 1550 1950 2350 2750 3150 3550 3950 4350 4750 5150 5550 5950 " \
-              "6350 6750 7150 7550", hy)
-        split("Line2 Line6 Line7 Line8 Line9 Line10 Line11 Line12 Line13", vname)
-        split("240 1900 3000 4100 5160 6120 9360 12600 15840", vx)
-        split("7550 7550 7550 7550 7500 7550 7550 7550 7550", vbottom)
+        split(hnames, hname, " "); split(hys, hy, " ")
+        split(vnames, vname, " "); split(vxs, vx, " "); split(vbottoms, vbottom, " ")
     }
     $1 == "hline" { h++; htop[h] = $2; hthick[h] = $3; hfrom[h] = $4; hto[h] = $5 }
     $1 == "vline" { v++; vleft[v] = $2; vthick[v] = $3; vfrom[v] = $4; vto[v] = $5 }
     END {
         check(h == 19 && v == 9, "scale " s ": " h " horizontal and " v " vertical lines")
         for (i = 1; i <= 19 && i <= h; i++)
-            check(hthick[i] == t && near(htop[i], s * px(hy[i])) && near(hfrom[i], s * px(240)) &&
-                  near(hto[i] + 1, s * px(19080)),
+            check(hthick[i] == t && near(htop[i], s * px(hy[i])) && near(hfrom[i], s * px(left)) &&
+                  near(hto[i] + 1, s * px(right)),
                   "scale " s ": " hname[i] " at y " htop[i] " (" s * px(hy[i]) "), " hthick[i] \
                   " px thick, x " hfrom[i] ".." hto[i])
         # A vertical line runs from the top edge to the bottom edge (Line9 stops short).
         for (i = 1; i <= 9 && i <= v; i++)
-            check(vthick[i] == t && near(vleft[i], s * px(vx[i])) && near(vfrom[i], s * px(360)) &&
+            check(vthick[i] == t && near(vleft[i], s * px(vx[i])) && near(vfrom[i], s * px(top)) &&
                   near(vto[i] + 1, s * (px(vbottom[i]) + 1)),
                   "scale " s ": " vname[i] " at x " vleft[i] " (" s * px(vx[i]) "), " vthick[i] \
                   " px thick, y " vfrom[i] ".." vto[i])
@@ -88,11 +88,11 @@ check_grid() {  # SCALE THICKNESS
 
 # The 68 discs: one size, round, pixel for pixel alike, each where the scale puts its square.
 check_discs() {  # SCALE
-    "$probe" "$work/shot-$1.png" | awk -v s="$1" "$layout_awk"'
+    "$probe" "$work/shot-$1.png" | awk -v s="$1" -v topList="${layout_indicator_tops[*]}" \
+        -v leftList="${layout_indicator_lefts[*]}" "$layout_awk"'
     BEGIN {
-        split("840 1245 1645 2045 2400 2800 3200 3600 4005 4400 4800 5200 5600 6000 6400 " \
-              "6800 7200", tops)
-        split("6240 9480 12720 15960", lefts)
+        split(topList, tops, " ")
+        split(leftList, lefts, " ")
         diameter = int(17 * s + 1e-6)
     }
     $1 == "circle" {
@@ -112,18 +112,22 @@ check_discs() {  # SCALE
     }'
 }
 
-# Captions and letters: name left top width height (twips).
-labels="Label1 360 450 420 210
-Label3 2040 480 840 210
-Label7 7680 480 525 210
-Label22 17280 480 525 210
-Label2(0) 360 840 420 210
-Label2(8) 360 4005 1470 210
-Label2(16) 360 7200 1470 210
-Label8(0) 6600 825 120 240
+# Captions and letters: name left top width height (twips). Four header labels and three
+# function captions from the layout, and letters, whose places only this test reads.
+labels=$(
+    for i in 0 1 5 8; do
+        read -r name _ geometry <<<"${layout_header_labels[i]}"
+        echo "$name $geometry"
+    done
+    for row in 0 8 16; do
+        read -r _ top width <<<"${layout_function_captions[row]}"
+        echo "Label2($row) 360 $top $width 210"
+    done
+    echo "Label8(0) 6600 825 120 240
 Label23(0) 18120 840 120 240
 Label13(9) 9840 4400 120 240
 Label23(16) 18120 7200 120 240"
+)
 
 # The text of each caption and letter, where it lies in the screenshot at a scale (its label's
 # own pixels searched): "name left top right bottom", the right and bottom edges exclusive.

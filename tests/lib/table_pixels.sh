@@ -4,6 +4,8 @@
 # the table's grid lines, state indicators and captions at the pixels where they belong.
 # The sourcing test defines pass and fail, each taking a description.
 
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
+
 # Frame1's inside begins at 16,16 in the window; everything below is in frame pixels.
 frame_x=16 frame_y=16
 
@@ -110,10 +112,12 @@ check_caption() {
 }
 
 # The grid lines of the table, in frame pixels: rows between these tops...
-row_lines=(24 50 77 103 130 157 183 210 237 263 290 317 343 370 397 423 450 477 503)
-# ...and columns between these lefts, the last column open to x 1271.
-column_lines=(16 127 200 273 344 408 624 840 1056)
-table_right=1271
+row_lines=()
+for y in "${layout_hline_y[@]}"; do row_lines+=("$(px "$y")"); done
+# ...and columns between these lefts, the last column open to the lines' right end.
+column_lines=()
+for x in "${layout_vline_x[@]}"; do column_lines+=("$(px "$x")"); done
+table_right=$(($(px "$layout_line_right") - 1))
 
 # check_table_pixels PNG: the table in one screenshot of the whole window.
 check_table_pixels() {
@@ -132,10 +136,10 @@ check_table_pixels() {
     check_line_pixel "no closing right line" 1271 300 paper
 
     # Shape1 to Shape4 of the first, a middle and the last row.
-    local lefts=(416 632 848 1064)
-    for row in 0:56 6:213 16:480; do
+    for row in 0 6 16; do
         for column in 0 1 2 3; do
-            check_indicator "Shape$((column + 1))(${row%:*})" "${lefts[column]}" "${row#*:}"
+            check_indicator "Shape$((column + 1))($row)" "$(px "${layout_indicator_lefts[column]}")" \
+                "$(px "${layout_indicator_tops[row]}")"
         done
     done
 
@@ -145,14 +149,8 @@ check_table_pixels() {
 # check_captions PNG: every caption of the table inside its label's box (at caption_scale).
 check_captions() {
     local png=$1 column row
-    # The header labels (name, caption, left, top, width and height in twips), each in the
-    # header band of its column.
-    local header=(
-        "Label1 功能 360 450 420 210" "Label3 控制指令 2040 480 840 210"
-        "Label4 状态步数 3120 480 840 210" "Label5 过程时间 4200 480 840 210"
-        "Label6 蜂鸣器 5300 480 630 210" "Label7 状态1 7680 480 525 210"
-        "Label14 状态2 10800 480 525 210" "Label18 状态3 14040 480 525 210"
-        "Label22 状态4 17280 480 525 210")
+    # The header labels, each in the header band of its column.
+    local header=("${layout_header_labels[@]}")
     for column in "${!header[@]}"; do
         local label
         read -ra label <<<"${header[column]}"
@@ -162,15 +160,8 @@ check_captions() {
             "$(px "${label[4]}")" "$(px "${label[5]}")" $((column_lines[column] + 1)) 25 "$right" 49
     done
 
-    # The function captions (caption, top and width in twips; all at left 360, 210 high) in the
-    # first column, row by row.
-    local captions=(
-        "上电 840 420" "服务 1245 420" "取消服务 1650 840" "门牌灯熄灭 2040 1050"
-        "门牌灯红色常亮 2400 1470" "门牌灯红色闪烁 2800 1470" "门牌灯绿色常亮 3195 1470"
-        "门牌灯绿色闪烁 3600 1470" "门牌灯蓝色常亮 4005 1470" "门牌灯蓝色闪烁 4400 1470"
-        "门牌灯黄色常亮 4800 1470" "门牌灯紫色常亮 5205 1470" "门牌灯紫色闪烁 5595 1470"
-        "门牌灯青色常亮 6000 1470" "门牌灯青色闪烁 6405 1470" "门牌灯白色常亮 6795 1470"
-        "门牌灯白色闪烁 7200 1470")
+    # The function captions in the first column, row by row.
+    local captions=("${layout_function_captions[@]}")
     for row in "${!captions[@]}"; do
         local caption
         read -ra caption <<<"${captions[row]}"
