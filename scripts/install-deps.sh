@@ -16,7 +16,8 @@ set -euo pipefail
 build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
-test=(libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
+# git: reuse lint reads which files are the project's from the clone.
+test=(git libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
     dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
     openbox weston reuse)
 clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
