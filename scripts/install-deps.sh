@@ -20,7 +20,7 @@ package=(file dpkg-dev)
 test=(git libbenchmark-dev xvfb xauth xdotool x11-utils imagemagick libx11-dev time strace
     dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils appstream
     openbox weston reuse)
-clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
+clean_root=(debootstrap git xvfb xauth xdotool x11-utils gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1 libxfixes3 libxinerama1
     libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
