@@ -269,7 +269,15 @@ open_and_close() {  # COMMAND-LINE TIMEOUT-SECONDS
 
 run_command() { open_and_close "$(readme_commands 'Build and open the window')" 1800; }
 test_command() { in_root "$(readme_commands 'Build and run every test')" CI="${CI:-}"; }
-install_commands() { in_root "$(readme_commands 'Install' | awk '{ printf "%s%s", sep, $0; sep = " && " }')"; }
+# The Install commands; the package they built in this release's root is kept in the cache
+# folder, beside the logs.
+install_commands() {
+    in_root "$(readme_commands 'Install' | awk '{ printf "%s%s", sep, $0; sep = " && " }')" || return
+    rm -rf "$cache/packages"
+    mkdir -p "$cache/packages"
+    find "$root/src/build" -maxdepth 2 -name "*.deb" -exec cp {} "$cache/packages/" \;
+    ls "$cache/packages"
+}
 # The installed program started ten times, each time as for the first time: on an X server of
 # its own, with no cache or settings of the user's, and ended by one close request.
 installed_program() {
@@ -295,4 +303,4 @@ step "README run command" run_command
 step "README test command" test_command
 step "README Install" install_commands
 step "installed program" installed_program
-say "all steps passed in $SECONDS s (logs in $cache/logs)"
+say "all steps passed in $SECONDS s (logs in $cache/logs, the package in $cache/packages)"
