@@ -172,14 +172,14 @@ in_root() {  # COMMAND-LINE [VAR=VALUE...]
         HOME=/root LANG=C.UTF-8 "$@" /bin/bash -c "cd /src && $command"
 }
 
-# The first indented code block under a README heading, as a person would copy it (as root,
-# without sudo).
+# The first indented code block under a heading of the commit's README, as a person would copy
+# it (as root, without sudo).
 readme_commands() {  # HEADING
     awk -v heading="## $1" '
         $0 == heading { found = 1; next }
         found && /^## / { exit }
         found && /^    / { print substr($0, 5); block = 1; next }
-        found && block { exit }' "$repo/README.md" | sed 's/^sudo //'
+        found && block { exit }' "$root/src/README.md" | sed 's/^sudo //'
 }
 
 installed_size() {  # in KiB, all packages of the root
