@@ -14,6 +14,21 @@ cd "$(dirname "$0")/.."
 repo=$PWD
 testing=ON
 [ "${1:-}" = --packages-only ] && testing=OFF
+
+# Qt for Windows is the host's Qt version, built from its Debian source: 6.4.2 on Debian 12,
+# the one this build and its tests are made and tried with (CI runs it on Debian 12). Debian 13
+# has 6.8.2, whose Windows style comes as another plugin (qmodernwindowsstyle, not
+# qwindowsvistastyle) and whose build is not tried: such a host stops here, before installing
+# anything or spending a quarter of an hour on Qt.
+host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null ||
+    apt-cache policy qt6-base-dev | awk '$1 == "Candidate:" { print $2 }')
+case "$host_qt" in
+    6.4.*) echo "build-windows: Qt for Windows $host_qt, from the source of the host's Qt" ;;
+    *)
+        echo "build-windows: the host's Qt is ${host_qt:-unknown}; the Windows build is made with Qt 6.4 (Debian 12) only" >&2
+        exit 2
+        ;;
+esac
 scripts/install-deps.sh windows
 # Two builds of one commit give the same bytes: every date in them is the commit's.
 SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || true)}

@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-# Proves the README's commands on a fresh Debian 12 machine, as Debian's sbuild and pbuilder
+# Proves the README's commands on a fresh Debian 12 or 13 machine, as Debian's sbuild and pbuilder
 # prove a build: in a minimal root made by debootstrap, with a clean clone of the commit under
 # test, it runs the README's run command until its window appears and is closed, then its test
 # command, then its Install commands, and opens the installed program's window. One line per
 # step with its time. Needs root.
 #
-# The base root is cached in $DOORPLATE_FRESH_CACHE (default /var/cache/doorplate-settings/
-# fresh-root) and made again when it is missing or broken; each check runs on a throw-away copy.
+# The root's apt sources name the release, its updates and its security archive, at the
+# archive the host's apt uses (that archive serves both releases, whichever the host runs).
 #
-# Usage: scripts/check-fresh.sh [COMMIT]   (default HEAD)
+# The base root of each release is cached in $DOORPLATE_FRESH_CACHE/SUITE (default
+# /var/cache/doorplate-settings/fresh-root/SUITE) and made again when it is missing or broken;
+# each check runs on a throw-away copy.
+#
+# Usage: scripts/check-fresh.sh [bookworm|trixie] [COMMIT]   (default bookworm, HEAD)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
-commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
-cache=${DOORPLATE_FRESH_CACHE:-/var/cache/doorplate-settings/fresh-root}
-suite=bookworm
+suite=${1:-bookworm}
+case "$suite" in
+    bookworm | trixie) ;;
+    *) echo "usage: $0 [bookworm|trixie] [COMMIT]" >&2; exit 2 ;;
+esac
+commit=$(git rev-parse --verify "${2:-HEAD}^{commit}")
+cache=${DOORPLATE_FRESH_CACHE:-/var/cache/doorplate-settings/fresh-root}/$suite
 
 [ "$(id -u)" -eq 0 ] || { echo "check-fresh: needs root (debootstrap, chroot, mounts)" >&2; exit 2; }
 scripts/install-deps.sh clean-root
@@ -57,36 +65,61 @@ mount_in() {  # mount arguments... TARGET
     mounts+=("${@: -1}")
 }
 
-# The Debian archive the host's apt is set up with: its deb822 sources, or else sources.list.
+# The host's deb822 sources, or else its one-line sources as deb822 stanzas.
+host_sources() {
+    if ls /etc/apt/sources.list.d/*.sources >/dev/null 2>&1; then
+        cat /etc/apt/sources.list.d/*.sources
+        return
+    fi
+    awk '$1 == "deb" {
+        i = 2; options = ""
+        if ($2 ~ /^\[/) { for (; i <= NF && $i !~ /\]$/; ++i) options = options " " $i; options = options " " $i; ++i }
+        components = ""; for (j = i + 2; j <= NF; ++j) components = components " " $j
+        signed = ""; if (match(options, /signed-by=[^] ]+/)) signed = substr(options, RSTART + 10, RLENGTH - 10)
+        printf "Types: deb\nURIs: %s\nSuites: %s\nComponents:%s\n", $i, $(i + 1), components
+        if (signed != "") printf "Signed-By: %s\n", signed
+        printf "\n" }' /etc/apt/sources.list 2>/dev/null
+}
+
+# The host's Debian entries (the release, its updates, its security archive: any stanza whose
+# suites are a Debian release with or without -updates or -security), with the suites named
+# for this release.
+release_sources() {
+    host_sources | awk -v suite="$suite" '
+        BEGIN { RS = ""; ORS = "\n\n"; FS = "\n" }
+        $0 ~ "(^|\n)Types:[^\n]*deb([ \t]|\n|$)" && $0 ~ "(^|\n)Suites:[ \t]*[a-z]+(-updates|-security)?([ \t]|\n|$)" {
+            out = ""
+            for (i = 1; i <= NF; ++i) {
+                line = $i
+                if (line ~ /^Suites:/) {
+                    n = split(substr(line, 8), names, /[ \t]+/); line = "Suites:"
+                    for (j = 1; j <= n; ++j) if (names[j] != "") {
+                        name = names[j]; sub(/^[a-z]+/, suite, name); line = line " " name
+                    }
+                }
+                if (line !~ /^#/) out = out line "\n"
+            }
+            sub(/\n$/, "", out); print out
+        }'
+}
+
+# The archive of the release itself: the URI of the stanza that names the bare suite.
 host_archive() {
     local uri
-    uri=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$suite" '
+    uri=$(release_sources | awk -v suite="$suite" '
         BEGIN { RS = "" }
-        $0 ~ "(^|\n)Suites:[^\n]*[ \t]" suite "([ \t]|\n|$)" && $0 ~ "(^|\n)Types:[^\n]*deb([ \t]|\n|$)" {
+        $0 ~ "(^|\n)Suites:[^\n]*[ \t]" suite "([ \t]|\n|$)" {
             if (match($0, /(^|\n)URIs:[ \t]*[^ \t\n]+/)) {
                 uri = substr($0, RSTART, RLENGTH); sub(/.*URIs:[ \t]*/, "", uri); print uri; exit
             }
         }')
-    [ -n "$uri" ] || uri=$(awk -v suite="$suite" '$1 == "deb" {
-        for (i = 2; i < NF; ++i) if ($i !~ /^\[/ && $(i + 1) == suite) { print $i; exit } }' \
-        /etc/apt/sources.list 2>/dev/null)
-    [ -n "$uri" ] || { echo "check-fresh: no $suite archive in the host's apt sources" >&2; return 1; }
+    [ -n "$uri" ] || { echo "check-fresh: no Debian archive in the host's apt sources" >&2; return 1; }
     echo "$uri"
 }
 
-# The host's Debian entries for this release (the release, its updates and its security
-# archive), as a fresh machine set up from the same archive has them.
 write_sources() {  # ROOT
     rm -f "$1/etc/apt/sources.list"
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk -v suite="$suite" '
-        BEGIN { RS = ""; ORS = "\n\n" }
-        $0 ~ "(^|\n)Suites:[^\n]*[ \t]" suite "(-[a-z]+)?([ \t]|\n|$)" { print }' \
-        >"$1/etc/apt/sources.list.d/debian.sources"
-    if [ ! -s "$1/etc/apt/sources.list.d/debian.sources" ]; then
-        rm -f "$1/etc/apt/sources.list.d/debian.sources"
-        grep -E "^deb[[:space:]].*[[:space:]]$suite(-[a-z]+)?[[:space:]]" /etc/apt/sources.list \
-            >"$1/etc/apt/sources.list"
-    fi
+    release_sources >"$1/etc/apt/sources.list.d/debian.sources"
 }
 
 base_is_sound() {
@@ -139,14 +172,14 @@ in_root() {  # COMMAND-LINE [VAR=VALUE...]
         HOME=/root LANG=C.UTF-8 "$@" /bin/bash -c "cd /src && $command"
 }
 
-# The first indented code block under a README heading, as a person would copy it (as root,
-# without sudo).
+# The first indented code block under a heading of the commit's README, as a person would copy
+# it (as root, without sudo).
 readme_commands() {  # HEADING
     awk -v heading="## $1" '
         $0 == heading { found = 1; next }
         found && /^## / { exit }
         found && /^    / { print substr($0, 5); block = 1; next }
-        found && block { exit }' "$repo/README.md" | sed 's/^sudo //'
+        found && block { exit }' "$root/src/README.md" | sed 's/^sudo //'
 }
 
 installed_size() {  # in KiB, all packages of the root
@@ -186,8 +219,17 @@ drop_host_display() {
     unset 'mounts[${#mounts[@]}-1]'
 }
 
+# The windows titled Form1 on the display: their ids, map states and processes.
+describe_windows() {
+    local window
+    for window in $(xdotool search --name '^Form1$' 2>/dev/null); do
+        echo "  window $window: $(xwininfo -id "$window" | awk -F': *' '/Map State/ { print $2 }'), $(
+            xprop -id "$window" _NET_WM_PID WM_CLIENT_LEADER 2>/dev/null | tr '\n' ' ')"
+    done
+}
+
 # Runs COMMAND-LINE in the root until a window titled Form1 appears on the host's display,
-# closes it as a window manager would, and expects exit status 0.
+# closes it as a window manager would, once, and expects the program to end with status 0.
 open_and_close() {  # COMMAND-LINE TIMEOUT-SECONDS
     host_display
     in_root "$1" DISPLAY="$DISPLAY" &
@@ -207,6 +249,18 @@ open_and_close() {  # COMMAND-LINE TIMEOUT-SECONDS
     fi
     echo "window $window: $(xdotool getwindowgeometry "$window" | tr '\n' ' ')"
     "$work/close_window" "$window"
+    for _ in $(seq 200); do
+        kill -0 "$app" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        echo "still running 20 s after one close request; windows titled Form1:"
+        describe_windows
+        kill "$app" 2>/dev/null
+        wait "$app" || true
+        drop_host_display
+        return 1
+    fi
     wait "$app" || status=$?
     drop_host_display
     echo "exit status $status"
@@ -215,8 +269,25 @@ open_and_close() {  # COMMAND-LINE TIMEOUT-SECONDS
 
 run_command() { open_and_close "$(readme_commands 'Build and open the window')" 1800; }
 test_command() { in_root "$(readme_commands 'Build and run every test')" CI="${CI:-}"; }
-install_commands() { in_root "$(readme_commands 'Install' | awk '{ printf "%s%s", sep, $0; sep = " && " }')"; }
-installed_program() { open_and_close doorplate-settings 60; }
+# The Install commands; the package they built in this release's root is kept in the cache
+# folder, beside the logs.
+install_commands() {
+    in_root "$(readme_commands 'Install' | awk '{ printf "%s%s", sep, $0; sep = " && " }')" || return
+    rm -rf "$cache/packages"
+    mkdir -p "$cache/packages"
+    find "$root/src/build" -maxdepth 2 -name "*.deb" -exec cp {} "$cache/packages/" \;
+    ls "$cache/packages"
+}
+# The installed program started ten times, each time as for the first time: on an X server of
+# its own, with no cache or settings of the user's, and ended by one close request.
+installed_program() {
+    local start
+    for start in $(seq 10); do
+        rm -rf "$root/root/.cache" "$root/root/.config"
+        echo "start $start:"
+        open_and_close doorplate-settings 60 || return 1
+    done
+}
 
 prepare() {
     archive=$(host_archive)
@@ -232,4 +303,4 @@ step "README run command" run_command
 step "README test command" test_command
 step "README Install" install_commands
 step "installed program" installed_program
-say "all steps passed in $SECONDS s (logs in $cache/logs)"
+say "all steps passed in $SECONDS s (logs in $cache/logs, the package in $cache/packages)"

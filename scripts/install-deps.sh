@@ -25,7 +25,7 @@ test=(git libbenchmark-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagem
     time strace dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils
     appstream openbox fluxbox xfwm4 bc weston reuse lintian man-db
     at-spi2-core python3-pyatspi orca speech-dispatcher valgrind)
-clean_root=(debootstrap git xvfb xauth xdotool gcc libc6-dev libx11-dev)
+clean_root=(debootstrap git xvfb xauth xdotool x11-utils gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1
     libxfixes3 libxinerama1 libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon

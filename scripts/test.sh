@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-# Sets up a fresh Debian 12 machine, builds, and runs every test: the whole suite, then the
+# Sets up a fresh Debian 12 or 13 machine, builds, and runs every test: the whole suite, then the
 # offscreen tests again in a build with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."

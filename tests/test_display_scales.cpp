@@ -38,11 +38,21 @@ QByteArray screensConfiguration() {
                                    {"width", kScreenWidth},
                                    {"height", kScreenHeight},
                                    {"logicalDpi", 96},
-                                   {"logicalBaseDpi", 96},
-                                   {"dpr", screen.ratio}});
+                                   {"logicalBaseDpi", 96}});
         x += kScreenWidth + kScreenGap;
     }
     return QJsonDocument(QJsonObject{{"screens", screens}}).toJson();
+}
+
+// Each screen's scale, as Qt's high-DPI scaling takes it from the environment on any platform.
+// (The offscreen platform's own pixel ratio of a screen reaches a window in Qt 6.4 but not in
+// 6.8, where a window keeps the ratio it was made with.)
+QByteArray screenScaleFactors() {
+    QByteArray factors;
+    for (const Screen& screen : kScreens)
+        factors += QByteArray(screen.name) + '=' + QByteArray::number(screen.ratio) + ';';
+    factors.chop(1);
+    return factors;
 }
 
 QScreen* screenNamed(const QString& name) {
@@ -97,6 +107,7 @@ class DisplayScalesTest : public QObject {
             qFatal("cannot write %s", qPrintable(path));
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+        qputenv("QT_SCREEN_SCALE_FACTORS", screenScaleFactors());
     }
 
   private slots:
@@ -159,11 +170,16 @@ class DisplayScalesTest : public QObject {
     }
 
   private:
-    // As a user drags the window onto a screen.
+    // As a user drags the window onto a screen. Qt 6.8's offscreen platform keeps the window's
+    // size in device pixels, and so changes it in the window's own: it is given its size again,
+    // as the window of a desktop keeps it.
     static void moveTo(QWidget* window, QScreen* screen) {
         QVERIFY(screen);
+        const QSize size = window->size();
         window->move(screen->geometry().topLeft() + QPoint(40, 40));
         QTRY_COMPARE(window->screen(), screen);
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
     }
 
     std::unique_ptr<toolkit::Form> form_;

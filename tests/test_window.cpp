@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,6 +43,27 @@ class ShowRecorder : public QObject {
     }
 };
 
+// The window's style with another version's group box: Qt 6.8's Fusion draws a group box's
+// border three pixels higher than 6.4's.
+class OtherGroupBoxMetrics : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                         SubControl subControl, const QWidget* widget) const override {
+        const QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+        return control == CC_GroupBox && subControl == SC_GroupBoxFrame ? rect.adjusted(0, -3, 0, 0)
+                                                                        : rect;
+    }
+};
+
+// The frame as it paints itself, without its children.
+QImage frameAlone(QWidget& frame) {
+    QImage image(frame.size(), QImage::Format_RGB32);
+    image.fill(frame.palette().color(QPalette::Window));
+    frame.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -67,6 +90,28 @@ class WindowTest : public QObject {
         QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
         QCOMPARE(frame->font(), QApplication::font());
         QCOMPARE(frame->parentWidget(), form->clientArea());
+    }
+
+    // The frame's caption and border are where the frame puts them, whatever the style's
+    // version says of a group box: the border's outer line along the top at y 18, the window's
+    // background above it, the caption's ink between.
+    void frameIsDrawnAtItsOwnPlaces() {
+        auto* frame = find<QGroupBox>(*form_, QStringLiteral("Frame1"));
+        const QImage ownLook = frameAlone(*frame);
+        const QRgb background = frame->palette().color(QPalette::Window).rgb();
+        QCOMPARE(ownLook.pixel(600, 17), background);
+        QVERIFY(qGray(ownLook.pixel(600, 18)) < qGray(background) - 16);
+        QVERIFY(qGray(ownLook.pixel(600, 19)) > qGray(ownLook.pixel(600, 18)));
+        bool ink = false;
+        for (int y = 1; y < 17; ++y)
+            for (int x = 0; x < 26; ++x) ink = ink || qGray(ownLook.pixel(x, y)) < 128;
+        QVERIFY(ink);
+
+        OtherGroupBoxMetrics otherStyle(QStringLiteral("Fusion"));
+        frame->setStyle(&otherStyle);
+        const QImage underOtherMetrics = frameAlone(*frame);
+        frame->setStyle(nullptr);
+        QCOMPARE(underOtherMetrics, ownLook);
     }
 
     // On a screen smaller than the window, the window fits the screen, centred, and the table

@@ -3,6 +3,7 @@
 #include "toolkit/table_widgets.h"
 
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -31,13 +32,103 @@ int lineThickness(qreal devicePixelRatio) {
     return std::max(1, qRound(devicePixelRatio));
 }
 
+// The caption's box, top left, and the border's top, in the frame's pixels: the caption's line
+// above the border, which runs round the rest of the frame.
+constexpr QPoint kCaptionCorner{0, 1};
+constexpr int kBorderTop = 17;
+
+// The border as a nine-patch: six pixels of each corner, with the row and the column between
+// them stretched along the edges and over the inside. Translucent, over the window's
+// background: a soft grey line, a lighter one inside it, and a faint shade over the inside;
+// the corners rounded; the lighter line a shade fainter along the right and bottom edges. The
+// outermost row and column at the top left stay clear.
+constexpr int kCornerSize = 6;
+constexpr int kPatchSize = 2 * kCornerSize + 1;
+// clang-format off
+constexpr std::array<std::array<QRgb, kPatchSize>, kPatchSize> kBorderPatch{{
+    {0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff,
+     0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff},
+    {0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x37666666, 0x0c151515},
+    {0x00ffffff, 0x39626262, 0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1e5e5e5e, 0x355b5b5b},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x06000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x355b5b5b, 0x1e5e5e5e, 0x0a000000, 0x08000000, 0x07000000, 0x06000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1f5a5a5a, 0x39626262},
+    {0x00ffffff, 0x0c151515, 0x37666666, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x345d5d5d, 0x0d272727},
+}};
+// clang-format on
+
+// Where one row (or column) of the nine-patch falls within [from, to) in device pixels: the
+// corners' rows `scale` pixels each, the middle one whatever is left between them.
+std::pair<int, int> patchSpan(int index, int from, int to, int scale) {
+    if (index < kCornerSize) return {from + index * scale, scale};
+    if (index > kCornerSize) return {to - (kPatchSize - index) * scale, scale};
+    return {from + kCornerSize * scale, to - from - 2 * kCornerSize * scale};
+}
+
+// A rectangle of a widget's own pixels on the device, its edges rounded to device pixels.
+QRect inDevicePixels(const QTransform& toDevice, const QRect& rect) {
+    const QPoint start = toDevice.map(QPointF(rect.topLeft())).toPoint();
+    const QPoint end =
+        toDevice.map(QPointF(rect.topLeft() + QPoint(rect.width(), rect.height()))).toPoint();
+    return {start, QSize(end.x() - start.x(), end.y() - start.y())};
+}
+
+// A colour of the nine-patch laid over an opaque background, rounded as the raster painter
+// blends: the border is then filled with opaque colours, which the painter fills plainly, where
+// a large translucent fill is blended in slices on Qt's thread pool.
+QColor over(QRgb colour, QRgb background) {
+    const QRgb source = qPremultiply(colour);
+    const QRgb kept = qPremultiply(
+        qRgba(qRed(background), qGreen(background), qBlue(background), 255 - qAlpha(colour)));
+    return QColor(qRed(source) + qRed(kept), qGreen(source) + qGreen(kept),
+                  qBlue(source) + qBlue(kept));
+}
+
+// The border in whole device pixels, its corners' pixels as many device pixels square as a
+// grid line is thick.
+void paintBorder(QPainter& painter, const QRect& device, int scale, QRgb background) {
+    for (int row = 0; row < kPatchSize; ++row) {
+        const auto [y, height] = patchSpan(row, device.y(), device.y() + device.height(), scale);
+        for (int column = 0; column < kPatchSize; ++column) {
+            const auto [x, width] =
+                patchSpan(column, device.x(), device.x() + device.width(), scale);
+            const QRgb colour = kBorderPatch[std::size_t(row)][std::size_t(column)];
+            if (qAlpha(colour) != 0 && width > 0 && height > 0)
+                painter.fillRect(x, y, width, height, over(colour, background));
+        }
+    }
+}
+
 }  // namespace
 
-void TableFrame::paintEvent(QPaintEvent* event) {
-    QGroupBox::paintEvent(event);
+void TableFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QRect(kCaptionCorner, size()), Qt::AlignLeft | Qt::AlignTop, title());
+
     const QTransform toDevice = paintInDevicePixels(painter);
     const int thickness = lineThickness(painter.device()->devicePixelRatio());
+    paintBorder(painter,
+                inDevicePixels(toDevice, QRect(0, kBorderTop, width(), height() - kBorderTop)),
+                thickness, palette().color(QPalette::Window).rgb());
     for (const GridLine* line : findChildren<GridLine*>(Qt::FindDirectChildrenOnly))
         if (line->isVisibleTo(this))
             painter.fillRect(line->deviceRect(toDevice, thickness),

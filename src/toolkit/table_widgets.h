@@ -13,9 +13,11 @@ class QTransform;
 
 namespace toolkit {
 
-// The captioned frame of the table. It draws its grid lines itself: a line as thick as the
-// scale wants (two device pixels at 150 %) would be clipped to one where the line's own widget
-// rounds down.
+// The captioned frame of the table. It is a group box to the program and to screen readers (its
+// title is its caption), but it draws its caption, its border and its grid lines itself, at
+// fixed places: a style's group box puts its border where its own version's metrics say (Qt 6.8's
+// Fusion three pixels higher than 6.4's), and a line as thick as the scale wants (two device
+// pixels at 150 %) would be clipped to one where the line's own widget rounds down.
 class TableFrame final : public QGroupBox {
     Q_OBJECT  // a class of its own for a screen reader: the frame is a table
 
