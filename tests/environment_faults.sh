@@ -8,29 +8,17 @@
 set -uo pipefail
 program=$1
 close_window=$2
-work=$(mktemp -d)
+source "$(dirname "$0")/lib/session.sh"
+# Every process a case starts, ended at the end however the script ends.
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null; rm -rf "$work"' EXIT
-source "$(dirname "$0")/lib/checks.sh"
+stop_all() { [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null; }
+session_at_exit stop_all
 
 source "$(dirname "$0")/../scripts/xvfb.sh"
 start_server() {
     start_xvfb "$work"
     pids+=("$xvfb")
 }
-# Waits at most $2 seconds for process $1 to end; sets status to its exit status, or "hung".
-ended_within() {
-    status=hung
-    for _ in $(seq $(($2 * 20))); do
-        if ! kill -0 "$1" 2>/dev/null; then
-            wait "$1"
-            status=$?
-            return
-        fi
-        sleep 0.05
-    done
-}
-
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 start_server
 

@@ -5,25 +5,22 @@
 # Usage: no_display.sh PROGRAM
 set -uo pipefail
 program=$1
-failures=0
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
+source "$(dirname "$0")/lib/session.sh"
+runtime=$work
 check() {  # description, what the line names, then the environment changes for env
     local description=$1 names=$2
     shift 2
     local err status
-    err=$(mktemp)
+    err=$work/err.log
     (ulimit -c 0; env "$@" "$program" 2>"$err" >/dev/null)
     status=$?
     lines=$(wc -l <"$err")
     if [ "$status" -eq 1 ] && [ "$lines" -eq 1 ] && grep -q "cannot open a window: .*$names" "$err"; then
-        echo "ok: $description: $(cat "$err")"
+        pass "$description: $(cat "$err")"
     else
-        echo "FAIL: $description: status $status, $lines line(s) on stderr:"
+        fail "$description: status $status, $lines line(s) on stderr:"
         cat "$err"
-        failures=$((failures + 1))
     fi
-    rm -f "$err"
 }
 check "DISPLAY unset" "no display" -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM
 check "unreachable display" "the X display :987 could not" -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
@@ -34,4 +31,4 @@ check "unreachable Wayland display" "the Wayland display doorplate-nowhere could
 check "neither Wayland nor X reachable" \
     "neither the Wayland display doorplate-nowhere nor the X display :987 could be reached" \
     -u QT_QPA_PLATFORM WAYLAND_DISPLAY=doorplate-nowhere DISPLAY=:987 XDG_RUNTIME_DIR="$runtime"
-exit "$failures"
+finish_checks "no-display"

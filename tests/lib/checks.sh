@@ -29,3 +29,18 @@ check_client_area() {
     [ "$geometry" = 1320x633 ] && pass "client area $geometry" ||
         fail "client area $geometry, not 1320x633"
 }
+
+# ended_within PID SECONDS: waits at most SECONDS for process PID to end; sets status to its exit
+# status, or to "hung" (and kills it) when it is still running then.
+ended_within() {
+    status=hung
+    for _ in $(seq $(($2 * 20))); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            status=$?
+            return
+        fi
+        sleep 0.05
+    done
+    kill -9 "$1" 2>/dev/null
+}

@@ -7,10 +7,7 @@
 # Usage: installer_resources.sh SETUP-EXE
 set -euo pipefail
 setup=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/../lib/session.sh"
 source "$(dirname "$0")/version_info.sh"
 
 wrestool -l "$setup" >"$work/list"

@@ -8,10 +8,7 @@
 set -euo pipefail
 zip=$1
 icon=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/../lib/session.sh"
 source "$(dirname "$0")/version_info.sh"
 
 unzip -q "$zip" -d "$work"

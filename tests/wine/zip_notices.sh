@@ -5,10 +5,7 @@
 # Usage: zip_notices.sh ZIP
 set -euo pipefail
 zip=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/../lib/checks.sh"
+source "$(dirname "$0")/../lib/session.sh"
 source "$(dirname "$0")/notices.sh"
 
 unzip -q "$zip" -d "$work"
