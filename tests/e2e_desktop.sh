@@ -11,10 +11,9 @@ set -euo pipefail
 wm=$1
 program=$2
 close_window=$3
-work=$(mktemp -d)
-trap 'kill "${app:-}" "${wm_pid:-}" "${xvfb:-}" 2>/dev/null || true; [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"' EXIT
-
-source "$(dirname "$0")/lib/checks.sh"
+source "$(dirname "$0")/lib/session.sh"
+session_stops app wm_pid xvfb
+session_log "$work/out.log"
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
 # Starts the window manager with a home of its own and waits until it manages the screen.
@@ -71,7 +70,7 @@ placement() {
     "$program" >"$work/out.log" 2>&1 &
     app=$!
     window=$(wait_for_form1)
-    [ -n "$window" ] || { fail "$name: no window titled Form1"; return; }
+    [ -n "$window" ] || { fail "$name: no window titled Form1"; stop_processes "$app"; app=; return; }
     read -r fx fy fw fh client < <(settled_frame "$window")
     if [ -z "${client:-}" ]; then
         fail "$name: $wm gave the window no frame"
@@ -93,11 +92,7 @@ placement() {
         fi
     fi
     "$close_window" "$window"
-    local status=0
-    timeout 10 tail --pid="$app" -f /dev/null || fail "$name: the program did not end after the close request"
-    wait "$app" || status=$?
-    app=
-    [ "$status" = 0 ] && pass "$name: exit status 0 after closing" || fail "$name: exit status $status"
+    ended_by "$name: the close request"
 }
 
 # SIZE DPI: a screen, its window manager, and three starts.
@@ -106,8 +101,7 @@ screen() {
     echo "Xft.dpi: $2" | xrdb -nocpp -merge
     start_wm
     for run in 1 2 3; do placement "$1" "$2" "$run"; done
-    kill "$wm_pid" "$xvfb"
-    wait "$wm_pid" "$xvfb" 2>/dev/null || true
+    stop_processes "$wm_pid" "$xvfb"
     wm_pid= xvfb=
 }
 

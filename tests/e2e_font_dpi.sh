@@ -51,10 +51,7 @@ check_table_text() {
 
 close_program() {
     "$close_window" "$window"
-    local status=0
-    wait "$app" || status=$?
-    app=
-    [ "$status" = 0 ] && pass "$name: exit status 0 after closing" || fail "$name: exit status $status"
+    ended_by "$name: the close request"
 }
 
 # The same scales at 96 dpi, set by QT_SCALE_FACTOR.

@@ -76,13 +76,8 @@ on_screen() {  # SIZE
 
 close_and_end() {  # SIZE
     "$close_window" "$window"
-    local status=0
-    timeout 10 tail --pid="$app" -f /dev/null || fail "$1: the program did not end after its window closed"
-    wait "$app" || status=$?
-    app=
-    [ "$status" = 0 ] && pass "$1: exit status 0 after closing" || fail "$1: exit status $status after closing"
-    kill "$openbox" "$xvfb"
-    wait "$openbox" "$xvfb" 2>/dev/null || true
+    ended_by "$1: the close request"
+    stop_processes "$openbox" "$xvfb"
 }
 
 # A screen larger than the window: the client area at full size, the frame centred to a pixel.

@@ -18,10 +18,6 @@ source "$(dirname "$0")/../scripts/weston.sh"
 unset DISPLAY QT_SCALE_FACTOR QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_DECORATION \
     QT_WAYLAND_CLIENT_BUFFER_INTEGRATION QT_WAYLAND_SHELL_INTEGRATION QT_QPA_PLATFORMTHEME
 
-stop() {  # PID...: ends processes this script started and waits for them
-    kill "$@" 2>/dev/null || true
-    wait "$@" 2>/dev/null || true
-}
 
 # Headless outputs: the window's surface, with the title bar Qt draws, lies within the output.
 fits() {  # WIDTH HEIGHT DESCRIPTION [ENVIRONMENT...]
@@ -41,7 +37,7 @@ fits() {  # WIDTH HEIGHT DESCRIPTION [ENVIRONMENT...]
     else
         fail "$description: the window ($x0,$y0 to $x1,$y1) does not fit the ${width}x$height output"
     fi
-    stop "$app" "$weston"
+    stop_processes "$app" "$weston"
     app= weston= top=
 }
 fits 1024 600 "1024x600, scale 1"
@@ -77,7 +73,7 @@ else
         fail "the program did not end after its close button was clicked"
     fi
 fi
-stop ${app:+"$app"} "$weston" "$xvfb"
+stop_processes "${app:-}" "$weston" "$xvfb"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; program output:"

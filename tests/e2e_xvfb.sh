@@ -132,11 +132,7 @@ same combo3_5_picked combo3_10_clicked && pass "clicked into Combo3(10) and type
 
 # Closing the window ends the program at once with status 0.
 "$close_window" "$window"
-status=0
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after its window closed"
-wait "$app" || status=$?
-app=
-[ "$status" = 0 ] && pass "exit status 0 after closing" || fail "exit status $status after closing"
+ended_by "the close request"
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed; program output:"

@@ -44,3 +44,27 @@ ended_within() {
     done
     kill -9 "$1" 2>/dev/null
 }
+
+# ended_by WHAT: after a close request (WHAT) to the program $app: passes when it ends within 10 s
+# with status 0. One still running then is killed, so that the script goes on.
+ended_by() {
+    ended_within "$app" 10
+    app=
+    case $status in
+        0) pass "$1 ended the program with status 0" ;;
+        hung) fail "the program did not end after $1" ;;
+        *) fail "exit status $status after $1" ;;
+    esac
+}
+
+# stop_processes PID...: ends processes a script started, one after the other: a TERM, then a
+# KILL to one still running 5 s later (a window manager may hang on its way out), and waits.
+stop_processes() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null || continue
+        timeout 5 tail --pid="$pid" -f /dev/null || kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+}

@@ -58,10 +58,5 @@ start_windows_program() {
 close_with_alt_f4() {
     xdotool windowfocus --sync "$window"
     xdotool key --window "$window" alt+F4
-    local status=0
-    timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end after Alt+F4"
-    wait "$app" || status=$?
-    app=
-    [ "$status" = 0 ] && pass "Alt+F4 ended the program with status 0" ||
-        fail "exit status $status after Alt+F4"
+    ended_by "Alt+F4"
 }
