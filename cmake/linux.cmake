@@ -4,7 +4,9 @@
 
 install(TARGETS doorplate-settings RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES res/doorplate-settings.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES res/doorplate-settings.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# AppStream finds a component's metainfo by its ID: the file is named for it.
+install(FILES res/doorplate-settings.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+  RENAME org.doorplate_settings.settings.metainfo.xml)
 foreach(size 16 32 48 256)
   install(FILES res/icons/${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

@@ -49,7 +49,7 @@ done
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/doorplate-settings usr/share/applications/doorplate-settings.desktop \
-    usr/share/metainfo/doorplate-settings.metainfo.xml \
+    usr/share/metainfo/org.doorplate_settings.settings.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/doorplate-settings.png \
     usr/share/icons/hicolor/32x32/apps/doorplate-settings.png \
     usr/share/icons/hicolor/48x48/apps/doorplate-settings.png \
@@ -95,8 +95,9 @@ for variable in DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREE
 done
 desktop-file-validate "$root/usr/share/applications/doorplate-settings.desktop" &&
     pass "desktop-file-validate" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/doorplate-settings.metainfo.xml" &&
-    pass "appstreamcli validate" || fail "appstreamcli validate"
+# The whole installed tree, as lintian checks it: the metainfo, its file name and its launchable.
+appstreamcli validate-tree --no-net "$root" && pass "appstreamcli validate-tree" ||
+    fail "appstreamcli validate-tree"
 
 source "$source/scripts/xvfb.sh"
 start_xvfb "$work"
