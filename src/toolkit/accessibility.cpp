@@ -116,9 +116,46 @@ class FrameInterface final : public QAccessibleWidget, public QAccessibleTableIn
     const AccessibleTable& table_;
 };
 
+// Since Qt 6.8 an object's own attributes reach the screen reader. Orca 48 reads an editable
+// combo box's value from its "valuetext" attribute, or else from an entry child in the
+// single-line state, which Qt never sets: without the attribute it says the box's name where the
+// value should be. (Orca 43, with Qt 6.4, reads the entry's text.)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+class ValueTextAttribute : public QAccessibleAttributesInterface {
+  public:
+    QList<QAccessible::Attribute> attributeKeys() const override {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override {
+        if (key != QAccessible::Attribute::Custom) return {};
+        return QVariant::fromValue(
+            QHash<QString, QString>{{QStringLiteral("valuetext"), valueText()}});
+    }
+
+  protected:
+    ~ValueTextAttribute() override = default;
+    void* attributesCast(QAccessible::InterfaceType type) {
+        return type == QAccessible::AttributesInterface
+                   ? static_cast<QAccessibleAttributesInterface*>(this)
+                   : nullptr;
+    }
+
+  private:
+    virtual QString valueText() const = 0;
+};
+#else
+class ValueTextAttribute {
+  protected:
+    virtual ~ValueTextAttribute() = default;
+    void* attributesCast(QAccessible::InterfaceType) { return nullptr; }
+};
+#endif
+
 // A box as a screen reader knows it: its combo box, named by its place whatever it holds, with
 // the box's text as its value, a cell of its frame's table.
-class BoxInterface final : public QAccessibleWidget, public QAccessibleTableCellInterface {
+class BoxInterface final : public QAccessibleWidget,
+                           public QAccessibleTableCellInterface,
+                           public ValueTextAttribute {
   public:
     BoxInterface(QComboBox* comboBox, const AccessibleTable& table, int row, int column)
         : QAccessibleWidget(comboBox, QAccessible::ComboBox),
@@ -153,6 +190,7 @@ class BoxInterface final : public QAccessibleWidget, public QAccessibleTableCell
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (void* attributes = attributesCast(type)) return attributes;
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -207,6 +245,7 @@ class BoxInterface final : public QAccessibleWidget, public QAccessibleTableCell
 
   private:
     QComboBox* comboBox() const { return static_cast<QComboBox*>(widget()); }
+    QString valueText() const { return comboBox()->currentText(); }
     QAbstractItemView* popupList() const { return comboBox()->findChild<QAbstractItemView*>(); }
 
     const AccessibleTable& table_;
