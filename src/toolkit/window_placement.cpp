@@ -13,6 +13,7 @@ namespace toolkit {
 namespace {
 
 FrameEnquiry* frameEnquiry = nullptr;
+bool limitsIncludeFrame = false;
 
 // A screen's size in the window's pixels is its size in device pixels divided by the scale and
 // rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
@@ -65,6 +66,9 @@ class Placement final : public QObject {
         screenSize_ = available.size();
         const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
         fitted_ = largest_.boundedTo(heldBy(available.size(), ratio).shrunkBy(frame_));
+        // Where the window system limits the window with its frame, the limit is the table's
+        // size and the frame's, or the frame takes the table's room.
+        window_->setMaximumSize(limitsIncludeFrame ? largest_.grownBy(frame_) : largest_);
         const QSize outer = fitted_.grownBy(frame_);
         const QPoint frameAt =
             available.topLeft() + QPoint((available.width() - outer.width()) / 2,
@@ -112,6 +116,10 @@ class Placement final : public QObject {
 
 void setFrameEnquiry(FrameEnquiry* enquiry) {
     frameEnquiry = enquiry;
+}
+
+void setSizeLimitsIncludeFrame(bool include) {
+    limitsIncludeFrame = include;
 }
 
 void showPlaced(QWidget* window, QSize largest) {
