@@ -12,6 +12,7 @@
 set -euo pipefail
 
 program=$1
+command -v mutter >/dev/null || { echo "SKIPPED: no mutter on this system"; exit 77; }
 
 source "$(dirname "$0")/lib/session.sh"
 session_stops app mutter xvfb

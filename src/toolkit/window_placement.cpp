@@ -37,6 +37,11 @@ class Placement final : public QObject {
   public:
     Placement(QWidget* window, QSize largest)
         : QObject(window), window_(window), largest_(largest) {
+        // Placed once before the native window exists, so that it has a position of the
+        // program's from the start (in X11's WM_NORMAL_HINTS): KWin, given a window first
+        // made without one, may put it by a policy of its own and move it again after the
+        // program has placed it.
+        place(QMargins());
         window_->winId();  // the native window, whose frame the platform reports
         window_->windowHandle()->installEventFilter(this);
         shown_.start();
