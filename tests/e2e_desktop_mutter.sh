@@ -6,12 +6,15 @@
 # (QT_QPA_PLATFORM=wayland), it is a native Wayland window with the title bar Qt draws. On
 # 1024x600, 1366x768 (XWayland at Xft.dpi 144) and 1600x900, three starts each way: the whole
 # frame on screen, centred (XWayland; a native window is where mutter puts it), the whole table
-# without scroll bars where it fits, and Alt+F4 ending it with status 0.
-# Usage: e2e_desktop_mutter.sh PROGRAM
+# without scroll bars where it fits, and Alt+F4 ending it with status 0. One way a run, so that
+# the two run side by side.
+# Usage: e2e_desktop_mutter.sh xwayland|wayland PROGRAM
 # Exits 77 (skipped) where this mutter cannot run nested in an X server.
 set -euo pipefail
 
-program=$1
+way=$1
+program=$2
+case $way in xwayland | wayland) ;; *) echo "usage: $0 xwayland|wayland PROGRAM" >&2; exit 2 ;; esac
 command -v mutter >/dev/null || { echo "SKIPPED: no mutter on this system"; exit 77; }
 
 source "$(dirname "$0")/lib/session.sh"
@@ -36,15 +39,16 @@ ink_in_square() {
         -format "%[fx:round(mean*w*h)]" info:
 }
 
-# NAME CLIENT-PNG WIDTH HEIGHT: the client area shows the whole table, no scroll bar; at 100 %
-# every line, indicator and caption where it belongs.
+# NAME CLIENT-PNG WIDTH HEIGHT RUN: the client area shows the whole table, no scroll bar; at
+# 100 % every line, indicator and caption where it belongs (on a screen's first run: the pixels
+# do not change with the place).
 check_whole_table() {
     local name=$1 png=$2 top_right bottom_left
     top_right=$(ink_in_square "$png" $(($3 - 15)) 0)
     bottom_left=$(ink_in_square "$png" 0 $(($4 - 15)))
     [ "$top_right" = 0 ] && [ "$bottom_left" = 0 ] && pass "$name: the whole table, no scroll bar" ||
         fail "$name: scroll bars (ink $top_right at the top right, $bottom_left at the bottom left)"
-    if [ "$3x$4" = 1320x633 ]; then
+    if [ "$3x$4" = 1320x633 ] && [ "$5" = 1 ]; then
         local failures_before=$failures
         check_table_pixels "$png" >"$work/table.log"
         [ "$failures" = "$failures_before" ] && pass "$name: the table's lines and captions in place" ||
@@ -59,7 +63,8 @@ close_and_check() {
     timeout 10 tail --pid="$2" -f /dev/null || fail "$name: the program did not end after Alt+F4"
     wait "$2" || status=$?
     app=
-    [ "$status" = 0 ] && pass "$name: exit status 0 after Alt+F4" || fail "$name: exit status $status"
+    [ "$status" = 0 ] && pass "$name: exit status 0 after Alt+F4" ||
+        { fail "$name: exit status $status; the program's output:"; cat "$work/out.log"; }
 }
 
 # The window's frame on the X server mutter draws into: the bright rectangle on mutter's dark
@@ -109,7 +114,7 @@ xwayland_placement() {
         [ "${w}x$h" = "$full" ] && pass "$name: the whole table, client area $full" ||
             fail "$name: client area ${w}x$h, not the whole table's $full"
         on_gnome_x11 import -window "$window" "$work/client.png"
-        [ "$dpi" = 96 ] && check_whole_table "$name" "$work/client.png" "$w" "$h"
+        [ "$dpi" = 96 ] && check_whole_table "$name" "$work/client.png" "$w" "$h" "$3"
     fi
     close_and_check "$name" "$app"
 }
@@ -137,7 +142,7 @@ native_placement() {
     fi
     if [ "$cw" -ge 1320 ] && [ "$ch" -ge 633 ]; then
         convert "$work/screen.png" -crop "1320x633+$((fx + qt_border))+$((fy + qt_title))" +repage "$work/client.png"
-        check_whole_table "$name" "$work/client.png" 1320 633
+        check_whole_table "$name" "$work/client.png" 1320 633 "$2"
     elif [ "$expected_w" -lt "$sw" ] && [ "$expected_h" -lt "$sh" ]; then
         fail "$name: client area ${cw}x$ch, not the whole table's 1320x633"
     fi
@@ -152,8 +157,9 @@ screen() {
     [ "$status" != 2 ] || { echo "SKIPPED: this mutter has no --nested"; exit 77; }
     [ "$status" = 0 ] || exit 1
     echo "Xft.dpi: $2" | on_gnome_x11 xrdb -nocpp -merge
-    for run in 1 2 3; do xwayland_placement "$1" "$2" "$run"; done
-    for run in 1 2 3; do native_placement "$1" "$run"; done
+    for run in 1 2 3; do
+        if [ "$way" = xwayland ]; then xwayland_placement "$1" "$2" "$run"; else native_placement "$1" "$run"; fi
+    done
     kill "$mutter" "$xvfb"
     wait "$mutter" "$xvfb" 2>/dev/null || true
     mutter= xvfb=
@@ -162,4 +168,4 @@ screen() {
 screen 1024x600 96
 screen 1366x768 144
 screen 1600x900 96
-finish_checks mutter
+finish_checks "mutter ($way)"
