@@ -24,7 +24,12 @@ package=(file dpkg-dev)
 test=(git libbenchmark-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick libx11-dev
     time strace dbus-daemon dbus-session-bus-common binutils-mingw-w64-x86-64 desktop-file-utils
     appstream openbox fluxbox xfwm4 bc weston reuse lintian man-db
-    at-spi2-core python3-pyatspi orca speech-dispatcher valgrind)
+    at-spi2-core python3-pyatspi orca speech-dispatcher valgrind
+    # GNOME's compositor, run nested in Xvfb, with XWayland, where the program goes on GNOME.
+    mutter xwayland)
+# KDE's window manager on X11 and its window frame (Breeze). Installed only where the release
+# has them: their test is skipped elsewhere.
+test_where_available=(kwin-x11 kwin-style-breeze)
 clean_root=(debootstrap git xvfb xauth xdotool x11-utils gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1
@@ -42,18 +47,25 @@ case "${1:-}" in
     *) echo "usage: $0 build|package|test|clean-root|windows|reproducible" >&2; exit 2 ;;
 esac
 
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'; }
 missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
-        missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
+for package in "${packages[@]}"; do installed "$package" || missing+=("$package"); done
+optional=()
+if [ "$1" = test ]; then
+    for package in "${test_where_available[@]}"; do installed "$package" || optional+=("$package"); done
+fi
+[ ${#missing[@]} -eq 0 ] && [ ${#optional[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 # Another apt may be at work on the same machine: wait for it rather than fail.
 apt=(apt-get -o DPkg::Lock::Timeout=900 -qq)
 "${as_root[@]}" "${apt[@]}" update
+for package in "${optional[@]}"; do
+    apt-cache show --no-all-versions "$package" >/dev/null 2>&1 && missing+=("$package") ||
+        echo "Not in this release, left out: $package"
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
 "${as_root[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -5,7 +5,8 @@
 # 1366x768 at 150 % (Xft.dpi 144, as KDE and Xfce set it) and 1600x900, each three times: the
 # whole frame on screen, centred in the work area (the screen less the desktop's panels), the whole table without scroll bars where it
 # fits (the client area the table's full size), and a close request ending it with status 0.
-# Usage: e2e_desktop.sh fluxbox|xfwm4 PROGRAM CLOSE-WINDOW-TOOL
+# Usage: e2e_desktop.sh fluxbox|xfwm4|kwin PROGRAM CLOSE-WINDOW-TOOL
+# Exits 77 (skipped) where the window manager is not installed.
 set -euo pipefail
 
 wm=$1
@@ -14,6 +15,10 @@ close_window=$3
 source "$(dirname "$0")/lib/session.sh"
 session_stops app wm_pid xvfb
 session_log "$work/out.log"
+# A window manager the release does not have (scripts/install-deps.sh leaves it out) is skipped.
+wm_command=$wm
+[ "$wm" != kwin ] || wm_command=kwin_x11
+command -v "$wm_command" >/dev/null || { echo "SKIPPED: no $wm_command on this system"; exit 77; }
 source "$(dirname "$0")/../scripts/xvfb.sh"
 
 # Starts the window manager with a home of its own and waits until it manages the screen.
@@ -23,6 +28,9 @@ start_wm() {
     case $wm in
         fluxbox) "${run[@]}" fluxbox >"$work/wm.log" 2>&1 & ;;
         xfwm4) "${run[@]}" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+        # KWin is a Qt program too: it goes to this X server, whatever the caller's platform;
+        # without compositing, as on a machine without a GPU.
+        kwin) "${run[@]}" QT_QPA_PLATFORM=xcb KWIN_COMPOSE=N kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
         *) echo "unknown window manager $wm" >&2; exit 2 ;;
     esac
     wm_pid=$!
@@ -64,8 +72,10 @@ settled_frame() {
 placement() {
     local size=$1 dpi=$2 name="$wm $1 at $2 dpi, run $3" sw sh full fx fy fw fh client ax ay aw ah
     sw=${size%x*} sh=${size#*x}
-    # The screen less the desktop's panels (the work area the window manager tells).
-    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4)
+    # The screen less the desktop's panels (the work area the window manager tells; KWin
+    # without a panel tells none).
+    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ',' | cut -d' ' -f1-4) ||
+        { ax=0 ay=0 aw=$sw ah=$sh; }
     full=$(awk -v s="$(echo "$dpi / 96" | bc -l)" 'BEGIN { printf "%dx%d", 1320 * s + 0.5, 633 * s + 0.5 }')
     "$program" >"$work/out.log" 2>&1 &
     app=$!

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include <QFont>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
 #include "platform/wayland_decorations.h"
+#include "platform/window_system_choice.h"
 #include "platform/x11_frame_extents.h"
 #include "table/table_font.h"
 
@@ -37,6 +39,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     endOnResourceFailure();
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
     ignoreUnusableScaleFactor();
+    chooseWindowSystem();
     leaveDecorationsToCompositor();
     joinAccessibilityBus();
     DisplayFailureGuard guard(argc, argv);
@@ -49,6 +52,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     closeWindowsOnTerminationSignals();
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
+    toolkit::setSizeLimitsIncludeFrame(QGuiApplication::platformName().startsWith("wayland"));
     return application;
 }
 

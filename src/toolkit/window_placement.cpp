@@ -13,6 +13,7 @@ namespace toolkit {
 namespace {
 
 FrameEnquiry* frameEnquiry = nullptr;
+bool limitsIncludeFrame = false;
 
 // A screen's size in the window's pixels is its size in device pixels divided by the scale and
 // rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
@@ -36,6 +37,11 @@ class Placement final : public QObject {
   public:
     Placement(QWidget* window, QSize largest)
         : QObject(window), window_(window), largest_(largest) {
+        // Placed once before the native window exists, so that it has a position of the
+        // program's from the start (in X11's WM_NORMAL_HINTS): KWin, given a window first
+        // made without one, may put it by a policy of its own and move it again after the
+        // program has placed it.
+        place(QMargins());
         window_->winId();  // the native window, whose frame the platform reports
         window_->windowHandle()->installEventFilter(this);
         shown_.start();
@@ -65,6 +71,9 @@ class Placement final : public QObject {
         screenSize_ = available.size();
         const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
         fitted_ = largest_.boundedTo(heldBy(available.size(), ratio).shrunkBy(frame_));
+        // Where the window system limits the window with its frame, the limit is the table's
+        // size and the frame's, or the frame takes the table's room.
+        window_->setMaximumSize(limitsIncludeFrame ? largest_.grownBy(frame_) : largest_);
         const QSize outer = fitted_.grownBy(frame_);
         const QPoint frameAt =
             available.topLeft() + QPoint((available.width() - outer.width()) / 2,
@@ -112,6 +121,10 @@ class Placement final : public QObject {
 
 void setFrameEnquiry(FrameEnquiry* enquiry) {
     frameEnquiry = enquiry;
+}
+
+void setSizeLimitsIncludeFrame(bool include) {
+    limitsIncludeFrame = include;
 }
 
 void showPlaced(QWidget* window, QSize largest) {

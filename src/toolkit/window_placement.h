@@ -26,6 +26,11 @@ class FrameEnquiry {
 // Makes `enquiry` the one showPlaced asks; it must outlive every window shown placed.
 void setFrameEnquiry(FrameEnquiry* enquiry);
 
+// Whether the window system applies a window's size limits to the window with its frame, as a
+// Wayland compositor does to a window with the decorations Qt draws (Qt passes the limits on as
+// they are); false unless the platform says so.
+void setSizeLimitsIncludeFrame(bool include);
+
 // Shows a top-level window at the largest size up to `largest` that the screen can show with
 // the window's frame, centred frame and all. The frame is asked for before the window is shown
 // where the platform can; it is otherwise known only once the window is framed, which may be
