@@ -70,6 +70,8 @@ void Box::appendEntry(const QString& text) {
 
 void Box::setEditText(const QString& text) {
     if (comboBox_) return comboBox_->setEditText(text);
+    // The load routine clears every box after every append, most of them already clear.
+    if (text.isEmpty() && text_.isEmpty()) return;
     if (text == text_) return;
     text_ = text;
     update();

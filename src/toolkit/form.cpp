@@ -55,11 +55,9 @@ QWidget& ControlArray::member(int row) const {
     return *members_[static_cast<std::size_t>(row)];
 }
 
-Box& ControlArray::box(int row) const {
-    QWidget& control = member(row);
-    Box* box = boxes_[static_cast<std::size_t>(row)];
-    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
-    return *box;
+void ControlArray::notABox(int row) const {
+    const QWidget& control = member(row);
+    throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
 }
 
 // Screen readers read the widgets themselves: once one is listening, every box has its combo

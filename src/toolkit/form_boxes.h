@@ -18,14 +18,15 @@ class FormBoxes final : public BoxOperations {
 
   private:
     // A load routine names the same few arrays some hundred thousand times over, each time by
-    // the characters of its own tables: an array once found is remembered in a small table by a
-    // cheap hash of its name, and known again at once by the name's place.
-    static constexpr std::size_t kRemembered = 64;
+    // the characters of the description itself: an array once found is remembered in a small
+    // table by the place of its name, and known again at once when a name stands at the very
+    // place of the array's own. Any other name is compared by its characters.
+    static constexpr std::size_t kRememberedBits = 6;
 
     const ControlArray& array(std::string_view name);
 
     const Form& form_;
-    std::array<const ControlArray*, kRemembered> found_{};
+    std::array<const ControlArray*, std::size_t{1} << kRememberedBits> found_{};
 };
 
 }  // namespace toolkit
