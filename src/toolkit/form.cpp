@@ -46,6 +46,38 @@ void passive(QWidget* widget) {
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// A scroll area takes Qt's pan gesture for its viewport as it is made, and from that moment Qt
+// looks for gestures in every event of every widget inside it (about a thousand instructions
+// each; the table's widgets have some six thousand events before the first frame): the table's
+// scroll area takes the gesture again once the table's frame, always in the first frame, has
+// been painted.
+class PanAfterFirstFrame final : public QObject {
+  public:
+    PanAfterFirstFrame(QWidget& painted, QWidget& viewport)
+        : QObject(&viewport), painted_(painted) {
+        viewport.ungrabGesture(Qt::PanGesture);
+        painted.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        painted_.removeEventFilter(this);
+        // Queued: after the frame now being painted has gone to the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                static_cast<QWidget*>(parent())->grabGesture(Qt::PanGesture);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QWidget& painted_;
+};
+
 }  // namespace
 
 QWidget& ControlArray::member(int row) const {
@@ -97,6 +129,7 @@ Form::Form(const FormDescription& description)
 
     installTableInterfaces();
     buildFrame(description.frame);
+    new PanAfterFirstFrame(*frame_, *scroller->viewport());
     if (!description.table.columns.empty())
         accessibleTable_ = std::make_unique<AccessibleTable>(
             *frame_, qstr(description.frame.caption), static_cast<int>(description.table.rowCount),
