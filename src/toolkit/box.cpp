@@ -257,7 +257,7 @@ BoxLookKey Box::lookKey(qreal devicePixelRatio, QPointF subPixel) const {
             style(),
             colours.cacheKey(),
             colours.currentColorGroup(),
-            font().key(),
+            font(),
             isEnabled(),
             layoutDirection(),
             testAttribute(Qt::WA_StyleSheet),

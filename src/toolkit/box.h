@@ -9,6 +9,7 @@
 // and after.
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -30,7 +31,9 @@ struct BoxLookKey {
     const QStyle* style = nullptr;
     qint64 palette = 0;
     QPalette::ColorGroup group = QPalette::Active;
-    QString font;
+    // The font itself: its key is a string built anew at every call, where fonts made from one
+    // another compare at once.
+    QFont font;
     bool enabled = true;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     // Rules may pick a box by name, property or place: under a style sheet no two boxes are
