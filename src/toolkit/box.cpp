@@ -63,15 +63,12 @@ Box::Box(QWidget* parent, BoxLook& look) : QWidget(parent), look_(look) {
     setAcceptDrops(true);
 }
 
-void Box::appendEntry(const QString& text) {
-    if (comboBox_) return comboBox_->appendEntry(text);
-    entries_.push_back(EntryTexts::shared().idOf(text));
+void Box::appendToComboBox(const QString& text) {
+    comboBox_->appendEntry(text);
 }
 
-void Box::setEditText(const QString& text) {
+void Box::changeEditText(const QString& text) {
     if (comboBox_) return comboBox_->setEditText(text);
-    // The load routine clears every box after every append, most of them already clear.
-    if (text.isEmpty() && text_.isEmpty()) return;
     if (text == text_) return;
     text_ = text;
     update();

@@ -13,22 +13,19 @@
 
 namespace toolkit {
 
-std::uint32_t EntryTexts::idOf(const QString& text) {
+std::uint32_t EntryTexts::idOfOther(const QString& text) {
     // The load routine hands the same text to every row in turn. Held here as well, that text
     // cannot change (a writer would get a copy of its own), so its place says it is the same.
     // A text over a caller's raw buffer is never held: the caller may reuse the buffer for its
     // next text (QString::fromRawData), so it is compared by its characters.
-    const auto isHeld = [&text](const Held& held) {
-        return text.constData() == held.text.constData() && text.size() == held.text.size() &&
-               text.data_ptr().isSharedWith(held.text.data_ptr()) && !held.text.isNull();
-    };
-    // Most often the text of the last call again.
-    if (isHeld(held_[lastHeld_])) return held_[lastHeld_].id;
-    for (std::size_t i = 0; i < kHeld; ++i)
-        if (isHeld(held_[i])) {
+    for (std::size_t i = 0; i < kHeld; ++i) {
+        const Held& held = held_[i];
+        if (text.constData() == held.text.constData() && text.size() == held.text.size() &&
+            text.data_ptr().isSharedWith(held.text.data_ptr()) && !held.text.isNull()) {
             lastHeld_ = i;
-            return held_[i].id;
+            return held.id;
         }
+    }
     if (!texts_.isEmpty() && text == texts_.at(lastId_)) return lastId_;
     return idOfNew(text);
 }

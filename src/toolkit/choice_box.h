@@ -23,7 +23,14 @@ class EntryTexts {
         static EntryTexts texts;
         return texts;
     }
-    std::uint32_t idOf(const QString& text);
+    // Inline, the text of the last call again: every append asks.
+    std::uint32_t idOf(const QString& text) {
+        const Held& last = held_[lastHeld_];
+        if (text.constData() == last.text.constData() && text.size() == last.text.size() &&
+            text.data_ptr().isSharedWith(last.text.data_ptr()) && !last.text.isNull())
+            return last.id;
+        return idOfOther(text);
+    }
     const QString& text(std::uint32_t id) const { return texts_.at(id); }
 
   private:
@@ -36,6 +43,7 @@ class EntryTexts {
     };
     static constexpr std::size_t kHeld = 4;
 
+    std::uint32_t idOfOther(const QString& text);
     std::uint32_t idOfNew(const QString& text);
 
     QHash<QString, std::uint32_t> ids_;

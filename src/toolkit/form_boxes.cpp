@@ -2,20 +2,11 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/form_boxes.h"
 
-#include <cstdint>
-
 #include "toolkit/box.h"
 
 namespace toolkit {
 
 namespace {
-
-// The names of a description lie a few bytes apart: a multiplicative hash of the place spreads
-// them over the table.
-std::size_t slotOf(std::string_view name, std::size_t bits) {
-    const auto place = reinterpret_cast<std::uintptr_t>(name.data());
-    return static_cast<std::size_t>((std::uint64_t{place} * 0x9e3779b97f4a7c15U) >> (64 - bits));
-}
 
 // The very characters of the array's own name.
 bool standsAt(const ControlArray& array, std::string_view name) {
@@ -24,10 +15,10 @@ bool standsAt(const ControlArray& array, std::string_view name) {
 
 }  // namespace
 
-const ControlArray& FormBoxes::array(std::string_view name) {
+const ControlArray& FormBoxes::arrayElsewhere(std::string_view name) {
     // Open addressing: a table that holds only the arrays found by their own names, a few dozen
     // at most, never fills.
-    std::size_t slot = slotOf(name, kRememberedBits);
+    std::size_t slot = slotOf(name);
     for (std::size_t probe = 0; probe < found_.size(); ++probe) {
         const ControlArray* remembered = found_[slot];
         if (!remembered) break;
