@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
+#include <malloc.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
@@ -31,9 +33,19 @@ void joinAccessibilityBus() {
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
+// glibc maps a large block (from 128 KiB) of its own and gives it back when it is freed, but
+// after the first such free it raises that threshold to the block's size and serves the next
+// ones from the heap, which keeps their pages. Qt reads a font's whole embedded-bitmap table
+// (512 KiB for UMing) into a temporary for each font size it opens: with the threshold held,
+// each comes and goes as a mapping of its own, and the peak stays some 360 KiB lower.
+void returnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    returnLargeBlocks();
     if (!resourcesSuffice()) std::exit(kResourceExitStatus);
     endOnResourceFailure();
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
