@@ -37,7 +37,7 @@ void joinAccessibilityBus() {
 // after the first such free it raises that threshold to the block's size and serves the next
 // ones from the heap, which keeps their pages. Qt reads a font's whole embedded-bitmap table
 // (512 KiB for UMing) into a temporary for each font size it opens: with the threshold held,
-// each comes and goes as a mapping of its own, and the peak stays some 360 KiB lower.
+// each comes and goes as a mapping of its own, and the peak stays some 300 KiB lower.
 void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
