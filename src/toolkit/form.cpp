@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/box.h"
@@ -36,9 +38,18 @@ std::pair<int, int> coveredSpan(int from, int to) {
     return from < to ? std::pair{from, to - from} : std::pair{to + 1, from - to};
 }
 
-// Members of a control array are named like "Combo3(5)".
-QString memberName(const QString& array, int row) {
-    return array + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+// Members of a control array are named like "Combo3(5)": made in one piece, 561 times.
+QString memberName(std::string_view array, int row) {
+    std::array<char, 64> name{};
+    // Room for the row's digits and the parentheses.
+    if (array.size() > name.size() - 16)
+        return qstr(array) + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+    std::copy_n(array.begin(), array.size(), name.begin());
+    char* end = name.data() + array.size();
+    *end++ = '(';
+    end = std::to_chars(end, name.data() + name.size() - 1, row).ptr;
+    *end++ = ')';
+    return QString::fromUtf8(name.data(), end - name.data());
 }
 
 void passive(QWidget* widget) {
@@ -232,8 +243,7 @@ void Form::buildControl(const ControlSpec& spec) {
             passive(widget);
             break;
     }
-    const QString name = qstr(spec.name);
-    widget->setObjectName(spec.row == kNoRow ? name : memberName(name, spec.row));
+    widget->setObjectName(spec.row == kNoRow ? qstr(spec.name) : memberName(spec.name, spec.row));
     // The window's own font comes by inheritance; the table's few fonts are made once, so that
     // their controls share one.
     if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
