@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <string>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/box.h"
@@ -250,9 +251,10 @@ void Form::buildControl(const ControlSpec& spec) {
     widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
-        const QString spoken =
-            qstr(spec.accessibleRow) + QLatin1Char(' ') + qstr(spec.accessibleColumn);
-        widget->setAccessibleName(spoken);
+        std::string spoken;
+        spoken.reserve(spec.accessibleRow.size() + 1 + spec.accessibleColumn.size());
+        spoken.append(spec.accessibleRow).append(1, ' ').append(spec.accessibleColumn);
+        widget->setAccessibleName(qstr(spoken));
     }
 
     if (spec.row == kNoRow) {
