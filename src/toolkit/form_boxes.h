@@ -22,7 +22,7 @@ class FormBoxes final : public BoxOperations {
     // the characters of the description itself: an array once found is remembered in a small
     // table by the place of its name, and known again at once when a name stands at the very
     // place of the array's own. Any other name is compared by its characters.
-    static constexpr std::size_t kRememberedBits = 6;
+    static constexpr std::size_t kRememberedBits = 8;
 
     // Inline, the first place looked at: most often the array is there.
     const ControlArray& array(std::string_view name) {
