@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
+#include <malloc.h>
+
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/display_check.h"
+#include "platform/font_alias.h"
 #include "platform/platform.h"
 #include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
@@ -32,9 +35,19 @@ void joinAccessibilityBus() {
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
+// glibc maps a large block (from 128 KiB) of its own and gives it back when it is freed, but
+// after the first such free it raises that threshold to the block's size and serves the next
+// ones from the heap, which keeps their pages. Qt reads a font's whole embedded-bitmap table
+// (512 KiB for UMing) into a temporary for each font size it opens: with the threshold held,
+// each comes and goes as a mapping of its own, and the peak stays some 300 KiB lower.
+void returnLargeBlocks() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    returnLargeBlocks();
     if (!resourcesSuffice()) std::exit(kResourceExitStatus);
     endOnResourceFailure();
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
@@ -79,11 +92,17 @@ void tellWhenTableFontIsMissing(const QString& family) {
 void provideTableFont() {
     // Debian has no SimSun; AR PL UMing CN has the same metrics.
     const QString uming = QStringLiteral("AR PL UMing CN");
+    const QString song =
+        QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size()));
+    const QString simSun = QStringLiteral("SimSun");
+    // Named as UMing's own names, "宋体" and SimSun are UMing the moment they are asked for. As
+    // substitutes Qt would first look for fallback families of a family it does not have
+    // (fontconfig's whole font list sorted, for every script and size), and then of UMing.
+    if (nameFamilyAlso(uming, {song, simSun})) return;
     tellWhenTableFontIsMissing(uming);
-    const QStringList song{uming};
-    QFont::insertSubstitutions(
-        QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    const QStringList substitutes{uming};
+    QFont::insertSubstitutions(song, substitutes);
+    QFont::insertSubstitutions(simSun, substitutes);
 }
 
 }  // namespace platform

@@ -63,12 +63,11 @@ Box::Box(QWidget* parent, BoxLook& look) : QWidget(parent), look_(look) {
     setAcceptDrops(true);
 }
 
-void Box::appendEntry(const QString& text) {
-    if (comboBox_) return comboBox_->appendEntry(text);
-    entries_.push_back(EntryTexts::shared().idOf(text));
+void Box::appendToComboBox(const QString& text) {
+    comboBox_->appendEntry(text);
 }
 
-void Box::setEditText(const QString& text) {
+void Box::changeEditText(const QString& text) {
     if (comboBox_) return comboBox_->setEditText(text);
     if (text == text_) return;
     text_ = text;
@@ -255,7 +254,7 @@ BoxLookKey Box::lookKey(qreal devicePixelRatio, QPointF subPixel) const {
             style(),
             colours.cacheKey(),
             colours.currentColorGroup(),
-            font().key(),
+            font(),
             isEnabled(),
             layoutDirection(),
             testAttribute(Qt::WA_StyleSheet),

@@ -9,6 +9,7 @@
 // and after.
 #pragma once
 
+#include <QFont>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
@@ -30,7 +31,9 @@ struct BoxLookKey {
     const QStyle* style = nullptr;
     qint64 palette = 0;
     QPalette::ColorGroup group = QPalette::Active;
-    QString font;
+    // The font itself: its key is a string built anew at every call, where fonts made from one
+    // another compare at once.
+    QFont font;
     bool enabled = true;
     Qt::LayoutDirection direction = Qt::LeftToRight;
     // Rules may pick a box by name, property or place: under a style sheet no two boxes are
@@ -73,9 +76,18 @@ class Box final : public QWidget {
   public:
     Box(QWidget* parent, BoxLook& look);
 
-    void appendEntry(const QString& text);
+    // Inline: the load routine appends to boxes, and clears them, some sixty thousand times
+    // each.
+    void appendEntry(const QString& text) {
+        if (comboBox_) return appendToComboBox(text);
+        entries_.push_back(EntryTexts::shared().idOf(text));
+    }
     // The empty text leaves the box blank with no entry selected.
-    void setEditText(const QString& text);
+    void setEditText(const QString& text) {
+        // Most often the box is clear already.
+        if (!comboBox_ && text.isEmpty() && text_.isEmpty()) return;
+        changeEditText(text);
+    }
 
     // The box's combo box, made on the first call. Its object name is the box's with
     // kComboBoxSuffix: a search by the box's name still finds the box alone.
@@ -98,6 +110,8 @@ class Box final : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void appendToComboBox(const QString& text);
+    void changeEditText(const QString& text);
     // forPointer: made for a pointer event aimed at this box, which the combo box then takes.
     void makeComboBox(bool forPointer, Qt::FocusReason focusReason = Qt::OtherFocusReason);
     void makeComboBoxUnderPointer();

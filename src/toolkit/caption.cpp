@@ -20,8 +20,10 @@ QStaticText CaptionTexts::laidOut(const QString& text, const QFont& font) {
 }
 
 Caption::Caption(const QString& text, QWidget* parent, CaptionTexts& texts)
-    : QLabel(text, parent), texts_(texts) {
+    : QLabel(parent), texts_(texts) {
+    // The format first: a label told its format after its text takes the text again.
     setTextFormat(Qt::PlainText);
+    setText(text);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
 }

@@ -13,22 +13,24 @@
 
 namespace toolkit {
 
-EntryTexts& EntryTexts::shared() {
-    static EntryTexts texts;
-    return texts;
-}
-
-std::uint32_t EntryTexts::idOf(const QString& text) {
+std::uint32_t EntryTexts::idOfOther(const QString& text) {
     // The load routine hands the same text to every row in turn. Held here as well, that text
     // cannot change (a writer would get a copy of its own), so its place says it is the same.
     // A text over a caller's raw buffer is never held: the caller may reuse the buffer for its
     // next text (QString::fromRawData), so it is compared by its characters.
-    if (!texts_.isEmpty()) {
-        if (text.data_ptr().isSharedWith(last_.data_ptr()) &&
-            text.constData() == last_.constData() && text.size() == last_.size())
-            return lastId_;
-        if (text == texts_.at(lastId_)) return lastId_;
+    for (std::size_t i = 0; i < kHeld; ++i) {
+        const Held& held = held_[i];
+        if (text.constData() == held.text.constData() && text.size() == held.text.size() &&
+            text.data_ptr().isSharedWith(held.text.data_ptr()) && !held.text.isNull()) {
+            lastHeld_ = i;
+            return held.id;
+        }
     }
+    if (!texts_.isEmpty() && text == texts_.at(lastId_)) return lastId_;
+    return idOfNew(text);
+}
+
+std::uint32_t EntryTexts::idOfNew(const QString& text) {
     auto found = ids_.constFind(text);
     if (found == ids_.constEnd()) {
         // A copy of its own: a text over a caller's raw buffer would change under the table.
@@ -36,8 +38,12 @@ std::uint32_t EntryTexts::idOf(const QString& text) {
         found = ids_.insert(owned, static_cast<std::uint32_t>(texts_.size()));
         texts_.append(owned);
     }
-    last_ = text.data_ptr().isMutable() ? text : QString();
     lastId_ = *found;
+    if (text.data_ptr().isMutable()) {
+        lastHeld_ = nextHeld_;
+        held_[nextHeld_] = {text, lastId_};
+        nextHeld_ = (nextHeld_ + 1) % kHeld;
+    }
     return lastId_;
 }
 

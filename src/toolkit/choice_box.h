@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,14 +18,39 @@ namespace toolkit {
 // texts, so a list only needs to name them.
 class EntryTexts {
   public:
-    static EntryTexts& shared();
-    std::uint32_t idOf(const QString& text);
+    // Inline: every append asks for it.
+    static EntryTexts& shared() {
+        static EntryTexts texts;
+        return texts;
+    }
+    // Inline, the text of the last call again: every append asks.
+    std::uint32_t idOf(const QString& text) {
+        const Held& last = held_[lastHeld_];
+        if (text.constData() == last.text.constData() && text.size() == last.text.size() &&
+            text.data_ptr().isSharedWith(last.text.data_ptr()) && !last.text.isNull())
+            return last.id;
+        return idOfOther(text);
+    }
     const QString& text(std::uint32_t id) const { return texts_.at(id); }
 
   private:
+    // The last few texts asked for, unless they were over a raw buffer: a load routine takes
+    // turns with a few texts at a time (a code, then a colour for twelve boxes, then the next
+    // row's code).
+    struct Held {
+        QString text;
+        std::uint32_t id = 0;
+    };
+    static constexpr std::size_t kHeld = 4;
+
+    std::uint32_t idOfOther(const QString& text);
+    std::uint32_t idOfNew(const QString& text);
+
     QHash<QString, std::uint32_t> ids_;
     QStringList texts_;
-    QString last_;  // the last text asked for, unless it was over a raw buffer
+    std::array<Held, kHeld> held_{};
+    std::size_t nextHeld_ = 0;
+    std::size_t lastHeld_ = 0;
     std::uint32_t lastId_ = 0;
 };
 

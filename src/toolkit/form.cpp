@@ -7,6 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <string>
 
 #include "toolkit/accessibility.h"
 #include "toolkit/box.h"
@@ -36,15 +39,56 @@ std::pair<int, int> coveredSpan(int from, int to) {
     return from < to ? std::pair{from, to - from} : std::pair{to + 1, from - to};
 }
 
-// Members of a control array are named like "Combo3(5)".
-QString memberName(const QString& array, int row) {
-    return array + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+// Members of a control array are named like "Combo3(5)": made in one piece, 561 times.
+QString memberName(std::string_view array, int row) {
+    std::array<char, 64> name{};
+    // Room for the row's digits and the parentheses.
+    if (array.size() > name.size() - 16)
+        return qstr(array) + QLatin1Char('(') + QString::number(row) + QLatin1Char(')');
+    std::copy_n(array.begin(), array.size(), name.begin());
+    char* end = name.data() + array.size();
+    *end++ = '(';
+    end = std::to_chars(end, name.data() + name.size() - 1, row).ptr;
+    *end++ = ')';
+    return QString::fromUtf8(name.data(), end - name.data());
 }
 
 void passive(QWidget* widget) {
     widget->setFocusPolicy(Qt::NoFocus);
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
+
+// A scroll area takes Qt's pan gesture for its viewport as it is made, and from that moment Qt
+// looks for gestures in every event of every widget inside it (about a thousand instructions
+// each; the table's widgets have some six thousand events before the first frame): the table's
+// scroll area takes the gesture again once the table's frame, always in the first frame, has
+// been painted.
+class PanAfterFirstFrame final : public QObject {
+  public:
+    PanAfterFirstFrame(QWidget& painted, QWidget& viewport)
+        : QObject(&viewport), painted_(painted) {
+        viewport.ungrabGesture(Qt::PanGesture);
+        painted.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        painted_.removeEventFilter(this);
+        // Queued: after the frame now being painted has gone to the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                static_cast<QWidget*>(parent())->grabGesture(Qt::PanGesture);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+  private:
+    QWidget& painted_;
+};
 
 }  // namespace
 
@@ -55,11 +99,9 @@ QWidget& ControlArray::member(int row) const {
     return *members_[static_cast<std::size_t>(row)];
 }
 
-Box& ControlArray::box(int row) const {
-    QWidget& control = member(row);
-    Box* box = boxes_[static_cast<std::size_t>(row)];
-    if (!box) throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
-    return *box;
+void ControlArray::notABox(int row) const {
+    const QWidget& control = member(row);
+    throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
 }
 
 // Screen readers read the widgets themselves: once one is listening, every box has its combo
@@ -99,6 +141,7 @@ Form::Form(const FormDescription& description)
 
     installTableInterfaces();
     buildFrame(description.frame);
+    new PanAfterFirstFrame(*frame_, *scroller->viewport());
     if (!description.table.columns.empty())
         accessibleTable_ = std::make_unique<AccessibleTable>(
             *frame_, qstr(description.frame.caption), static_cast<int>(description.table.rowCount),
@@ -201,17 +244,17 @@ void Form::buildControl(const ControlSpec& spec) {
             passive(widget);
             break;
     }
-    const QString name = qstr(spec.name);
-    widget->setObjectName(spec.row == kNoRow ? name : memberName(name, spec.row));
+    widget->setObjectName(spec.row == kNoRow ? qstr(spec.name) : memberName(spec.name, spec.row));
     // The window's own font comes by inheritance; the table's few fonts are made once, so that
     // their controls share one.
     if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
     widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
-        const QString spoken =
-            qstr(spec.accessibleRow) + QLatin1Char(' ') + qstr(spec.accessibleColumn);
-        widget->setAccessibleName(spoken);
+        std::string spoken;
+        spoken.reserve(spec.accessibleRow.size() + 1 + spec.accessibleColumn.size());
+        spoken.append(spec.accessibleRow).append(1, ' ').append(spec.accessibleColumn);
+        widget->setAccessibleName(qstr(spoken));
     }
 
     if (spec.row == kNoRow) {

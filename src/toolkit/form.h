@@ -30,13 +30,21 @@ class ControlArray {
     int size() const { return static_cast<int>(members_.size()); }
     // Raises a run-time error when the row is out of range.
     QWidget& member(int row) const;
-    // A member that must be a box; raises a run-time error when it is not one.
-    Box& box(int row) const;
+    // A member that must be a box; raises a run-time error when it is not one. Inline: the load
+    // routine asks for a box some hundred thousand times.
+    Box& box(int row) const {
+        const auto index = static_cast<std::size_t>(row);
+        if (index < boxes_.size() && boxes_[index]) return *boxes_[index];
+        notABox(row);
+    }
     // The name as the description spells it.
     std::string_view key() const { return key_; }
 
   private:
     friend class Form;
+    // Raises the run-time error of a row out of range or of a member that is no box.
+    [[noreturn]] void notABox(int row) const;
+
     QString name_;
     std::string_view key_;
     std::vector<QWidget*> members_;

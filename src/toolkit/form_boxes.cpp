@@ -8,28 +8,27 @@ namespace toolkit {
 
 namespace {
 
-// Array names differ most in their length and last two characters ("Combo7", "Combo16").
-std::size_t slotOf(std::string_view name) {
-    if (name.size() < 2) return name.size();
-    const auto last = static_cast<unsigned char>(name.back());
-    const auto secondLast = static_cast<unsigned char>(name[name.size() - 2]);
-    return name.size() * 31 + last * 7 + secondLast;
-}
-
-// The same characters as the array's own name, or an equal name elsewhere.
-bool names(const ControlArray& array, std::string_view name) {
-    const std::string_view key = array.key();
-    return (key.data() == name.data() && key.size() == name.size()) || key == name;
+// The very characters of the array's own name.
+bool standsAt(const ControlArray& array, std::string_view name) {
+    return array.key().data() == name.data() && array.key().size() == name.size();
 }
 
 }  // namespace
 
-const ControlArray& FormBoxes::array(std::string_view name) {
-    const ControlArray*& found = found_[slotOf(name) % kRemembered];
-    if (found && names(*found, name)) return *found;
+const ControlArray& FormBoxes::arrayElsewhere(std::string_view name) {
+    // Open addressing: a table that holds only the arrays found by their own names, a few dozen
+    // at most, never fills.
+    std::size_t slot = slotOf(name);
+    for (std::size_t probe = 0; probe < found_.size(); ++probe) {
+        const ControlArray* remembered = found_[slot];
+        if (!remembered) break;
+        if (standsAt(*remembered, name)) return *remembered;
+        slot = (slot + 1) % found_.size();
+    }
     // Raises the run-time error of an array that does not exist.
-    found = &form_.array(name);
-    return *found;
+    const ControlArray& found = form_.array(name);
+    if (standsAt(found, name) && !found_[slot]) found_[slot] = &found;
+    return found;
 }
 
 void FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "toolkit/box_operations.h"
 #include "toolkit/form.h"
@@ -18,14 +19,30 @@ class FormBoxes final : public BoxOperations {
 
   private:
     // A load routine names the same few arrays some hundred thousand times over, each time by
-    // the characters of its own tables: an array once found is remembered in a small table by a
-    // cheap hash of its name, and known again at once by the name's place.
-    static constexpr std::size_t kRemembered = 64;
+    // the characters of the description itself: an array once found is remembered in a small
+    // table by the place of its name, and known again at once when a name stands at the very
+    // place of the array's own. Any other name is compared by its characters.
+    static constexpr std::size_t kRememberedBits = 8;
 
-    const ControlArray& array(std::string_view name);
+    // Inline, the first place looked at: most often the array is there.
+    const ControlArray& array(std::string_view name) {
+        const ControlArray* remembered = found_[slotOf(name)];
+        if (remembered && remembered->key().data() == name.data() &&
+            remembered->key().size() == name.size())
+            return *remembered;
+        return arrayElsewhere(name);
+    }
+    const ControlArray& arrayElsewhere(std::string_view name);
+    // The names of a description lie a few bytes apart: a multiplicative hash of the place
+    // spreads them over the table.
+    static std::size_t slotOf(std::string_view name) {
+        const auto place = reinterpret_cast<std::uintptr_t>(name.data());
+        return static_cast<std::size_t>((std::uint64_t{place} * 0x9e3779b97f4a7c15U) >>
+                                        (64 - kRememberedBits));
+    }
 
     const Form& form_;
-    std::array<const ControlArray*, kRemembered> found_{};
+    std::array<const ControlArray*, std::size_t{1} << kRememberedBits> found_{};
 };
 
 }  // namespace toolkit
