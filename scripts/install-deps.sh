@@ -15,12 +15,8 @@ set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
 # libwayland-dev, found by pkg-config) asks the compositor whether it draws window decorations;
-# libx11-dev: the program asks an X11 window manager for the window's frame before showing it;
-# qt6-base-private-dev: Qt's platform font database, where "宋体" becomes another name of the font
-# that draws it (a font asked for by a name Qt does not know costs a sorted search of every
-# installed font first, for each script).
-build=(g++ make cmake pkg-config qt6-base-dev qt6-base-private-dev qt6-wayland libwayland-dev
-    libx11-dev fonts-arphic-uming)
+# libx11-dev: the program asks an X11 window manager for the window's frame before showing it.
+build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev libx11-dev fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)
 # reuse lint takes the files to check from git, which leaves out build/; without git it reads the

@@ -10,7 +10,6 @@
 #include <cstdlib>
 
 #include "platform/display_check.h"
-#include "platform/font_alias.h"
 #include "platform/platform.h"
 #include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
@@ -92,17 +91,11 @@ void tellWhenTableFontIsMissing(const QString& family) {
 void provideTableFont() {
     // Debian has no SimSun; AR PL UMing CN has the same metrics.
     const QString uming = QStringLiteral("AR PL UMing CN");
-    const QString song =
-        QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size()));
-    const QString simSun = QStringLiteral("SimSun");
-    // Named as UMing's own names, "宋体" and SimSun are UMing the moment they are asked for. As
-    // substitutes Qt would first look for fallback families of a family it does not have
-    // (fontconfig's whole font list sorted, for every script and size), and then of UMing.
-    if (nameFamilyAlso(uming, {song, simSun})) return;
     tellWhenTableFontIsMissing(uming);
-    const QStringList substitutes{uming};
-    QFont::insertSubstitutions(song, substitutes);
-    QFont::insertSubstitutions(simSun, substitutes);
+    const QStringList song{uming};
+    QFont::insertSubstitutions(
+        QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())), song);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
 }
 
 }  // namespace platform
