@@ -16,6 +16,11 @@ way=$1
 program=$2
 case $way in xwayland | wayland) ;; *) echo "usage: $0 xwayland|wayland PROGRAM" >&2; exit 2 ;; esac
 command -v mutter >/dev/null || { echo "SKIPPED: no mutter on this system"; exit 77; }
+# What this test reads (the nested output's pixels, XWayland's frame extents) is as mutter 43
+# (Debian 12) draws and tells it; mutter 48 (Debian 13) tells no frame extents to the nested
+# XWayland's clients and frames a native window differently, and is not yet read here.
+mutter_major=$(mutter --version 2>/dev/null | grep -o '[0-9]\+' | head -n 1)
+[ "$mutter_major" = 43 ] || { echo "SKIPPED: mutter $mutter_major: only mutter 43 is read here"; exit 77; }
 
 source "$(dirname "$0")/lib/session.sh"
 session_stops app mutter xvfb
@@ -98,6 +103,11 @@ xwayland_placement() {
         last=$now
         sleep 0.2
     done
+    if [ -z "$now" ]; then
+        fail "$name: mutter gave the window no frame extents"
+        close_and_check "$name" "$app"
+        return
+    fi
     IFS=', ' read -r l r t b x y w h <<<"$now"
     local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
     echo "$name: frame ${fw}x$fh at $fx,$fy, client ${w}x$h"
