@@ -110,8 +110,9 @@ start_xvfb "$work"
 pids+=("$xvfb")
 
 # Memory: the address space as ulimit -v limits it, in KiB. Where a thread cannot be made Qt
-# would wait for it for ever.
-for kib in 150000 100000; do under_limit "ulimit -v $kib" -v "$kib"; done
+# would wait for it for ever; with too little Qt crashed where it could not say so (every start
+# at 105000).
+for kib in 200000 150000 105000 100000; do under_limit "ulimit -v $kib" -v "$kib"; done
 
 # File descriptors: GLib would stop with a trap on its first event loop's wake-up.
 refused "ulimit -n 12" 'only 12 file descriptors may be open' bash -c "ulimit -n 12 && exec $program"

@@ -27,6 +27,11 @@ rlim_t descriptorsNeeded() {
     return 24 + std::max(1U, std::thread::hardware_concurrency());
 }
 
+// Measured with ulimit -v on Debian 12 and 13: the window opens from about 110 MiB of address
+// space on; below it Qt fails where it cannot say so, with SIGSEGV in its screen and font code
+// (every start at 105,000 KiB). Too little is refused at start, with a margin.
+constexpr rlim_t kAddressSpaceNeeded = rlim_t{160} << 20;
+
 [[noreturn]] void endFor(const char* what) {
     std::fprintf(stderr, "%s: cannot run: %s\n", kProgram, what);
     std::fflush(stderr);
@@ -54,6 +59,23 @@ bool enoughDescriptors() {
                  "needs %llu\n",
                  kProgram, static_cast<unsigned long long>(limit.rlim_max),
                  static_cast<unsigned long long>(needed));
+    return false;
+}
+
+bool enoughAddressSpace() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY ||
+        limit.rlim_cur >= kAddressSpaceNeeded)
+        return true;
+    if (limit.rlim_max == RLIM_INFINITY || limit.rlim_max >= kAddressSpaceNeeded) {
+        limit.rlim_cur = kAddressSpaceNeeded;
+        if (setrlimit(RLIMIT_AS, &limit) == 0) return true;
+    }
+    std::fprintf(stderr,
+                 "%s: cannot run: only %llu MiB of memory may be used (ulimit -v); the window "
+                 "needs %llu MiB\n",
+                 kProgram, static_cast<unsigned long long>(limit.rlim_max >> 20),
+                 static_cast<unsigned long long>(kAddressSpaceNeeded >> 20));
     return false;
 }
 
@@ -90,7 +112,7 @@ void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }  // namespace
 
 bool resourcesSuffice() {
-    if (!enoughDescriptors()) return false;
+    if (!enoughDescriptors() || !enoughAddressSpace()) return false;
     if (const int error = makeThread()) {
         sayThreadFailed(std::strerror(error));
         return false;

@@ -11,9 +11,9 @@ namespace platform {
 
 inline constexpr int kResourceExitStatus = 1;
 
-// False, after saying so on stderr, when the process may not open the file descriptors the
-// window needs (a soft limit below it is raised up to the hard limit first) or cannot make a
-// thread.
+// False, after saying so on stderr, when the process may not open the file descriptors or use
+// the address space the window needs (a soft limit below it is raised up to the hard limit
+// first) or cannot make a thread.
 bool resourcesSuffice();
 
 // From now on, a thread that cannot be made or memory that cannot be had ends the program with
