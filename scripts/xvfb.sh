@@ -20,6 +20,19 @@ start_xvfb() {
 # wait_for_form1: the id of the window titled Form1, once it is there (empty after 30 s).
 wait_for_form1() { timeout 30 xdotool search --sync --name '^Form1$' 2>/dev/null | head -n 1; }
 
+# focus_when_viewable WINDOW: gives WINDOW the keyboard focus once it is viewable, waiting up to
+# 10 s. Wine unmaps and maps a window again while it settles its size, and the focus asked for
+# while it is unmapped fails with BadMatch.
+focus_when_viewable() {
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' &&
+            timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "window $1 never took the focus" >&2
+    return 1
+}
+
 # start_openbox WORK-DIR: starts the openbox window manager on $DISPLAY with a configuration of
 # its own (nothing of the machine's or the user's), sets openbox (its pid), and waits until it
 # manages the screen.

@@ -21,7 +21,7 @@ check_client_area
 
 # The pointer off the window, so that the style shows no box as hovered.
 xdotool mousemove 0 0
-xdotool windowfocus --sync "$window"
+focus_when_viewable "$window"
 sleep 0.5
 shot() { import -window "$window" "$work/$1.png"; }
 shot table

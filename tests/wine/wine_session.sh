@@ -56,7 +56,7 @@ start_windows_program() {
 
 # close_with_alt_f4: Alt+F4 as a person presses it; the program ends at once with status 0.
 close_with_alt_f4() {
-    xdotool windowfocus --sync "$window"
+    focus_when_viewable "$window"
     xdotool key --window "$window" alt+F4
     ended_by "Alt+F4"
 }
