@@ -65,8 +65,16 @@ string(STRIP "${mit_text}" mit_text)
 string(REPLACE "\n\n" "\n.\n" mit_text "${mit_text}")
 string(REPLACE "\n" "\n " DEBIAN_MIT_LICENSE " ${mit_text}")
 set(debian_docs ${CMAKE_CURRENT_BINARY_DIR}/debian)
-configure_file(res/debian/copyright.in ${debian_docs}/copyright @ONLY)
-configure_file(res/debian/changelog.in ${debian_docs}/changelog.Debian @ONLY)
+# TEMPLATE OUTPUT: the template configured without its leading "#" lines (its licence header),
+# for the Debian formats that have no comments.
+function(doorplate_configure_document template output)
+  file(READ ${template} text)
+  string(REGEX REPLACE "^(#[^\n]*\n)+" "" text "${text}")
+  file(CONFIGURE OUTPUT ${output} CONTENT "${text}" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${template})
+endfunction()
+doorplate_configure_document(res/debian/copyright.in ${debian_docs}/copyright)
+doorplate_configure_document(res/debian/changelog.in ${debian_docs}/changelog.Debian)
 configure_file(res/doorplate-settings.1.in ${debian_docs}/doorplate-settings.1 @ONLY)
 # gzip -n: no name and no time in the header, as Debian's tools compress documents.
 foreach(document changelog.Debian doorplate-settings.1)
