@@ -16,6 +16,7 @@ session_stops app launcher xvfb
 session_log "$work/out.log"
 # Debian's Python, which has pyatspi, whatever python3 comes first on the PATH, reads the tree.
 source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib/accessibility_bus.sh"
 start_xvfb "$work"
 # Nothing of the machine's or the user's settings: the bus launcher reads GSettings.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config GSETTINGS_BACKEND=memory
@@ -30,18 +31,9 @@ pass "a window titled Form1 appeared"
 
 # The accessibility bus comes after the program, off; then a screen reader turns it on, as Orca
 # does once it has started the bus.
-/usr/libexec/at-spi-bus-launcher --a11y=0 >"$work/launcher.log" 2>&1 &
-launcher=$!
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' && break
-    sleep 0.05
-done
+start_accessibility_bus --a11y=0
 sleep 1
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null
+screen_reader_on
 if /usr/bin/python3 "$probe" wait 10; then
     pass "the program joined the accessibility bus that came after it"
 else

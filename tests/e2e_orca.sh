@@ -24,6 +24,7 @@ session_at_exit stop_orca
 session_log "$work/out.log"
 speech=$work/speech.txt
 source "$(dirname "$0")/../scripts/xvfb.sh"
+source "$(dirname "$0")/lib/accessibility_bus.sh"
 start_xvfb "$work"
 # Nothing of the machine's or the user's settings: Orca's preferences, GSettings and the
 # speech server's configuration are all the test's own.
@@ -61,17 +62,8 @@ for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break; sleep 0
 
 # The accessibility bus, on, before the program: Orca then finds the window in the focus when
 # it starts. (That the program also joins a bus that comes later, e2e_atspi checks.)
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
-launcher=$!
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' && break
-    sleep 0.05
-done
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null
+start_accessibility_bus --launch-immediately
+screen_reader_on
 
 "$program" >"$work/out.log" 2>&1 &
 app=$!
