@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The real program under one desktop's X11 window manager, on the screens people have: 1024x600,
-# 1366x768 at 150 % (Xft.dpi 144, as KDE and Xfce set it) and 1600x900, each three times: the
-# whole frame on screen, centred in the work area (the screen less the desktop's panels), the whole table without scroll bars where it
-# fits (the client area the table's full size), and a close request ending it with status 0.
-# Usage: e2e_desktop.sh fluxbox|xfwm4|kwin PROGRAM CLOSE-WINDOW-TOOL
+# 1366x768 at 150 % (Xft.dpi 144, as KDE and Xfce set it), 1600x900 and 1920x1080 at 150 %,
+# each three times: the whole frame on screen, centred in the work area (the screen less the
+# desktop's panels), the whole table without scroll bars where it fits (the client area the
+# table's full size), and a close request ending it with status 0.
+# Usage: e2e_desktop.sh openbox|fluxbox|xfwm4|kwin PROGRAM CLOSE-WINDOW-TOOL
 # Exits 77 (skipped) where the window manager is not installed.
 set -euo pipefail
 
@@ -26,6 +27,8 @@ start_wm() {
     mkdir -p "$work/home"
     local run=(env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CONFIG_DIRS=/nonexistent)
     case $wm in
+        # openbox with the configuration the other openbox test uses (scripts/xvfb.sh).
+        openbox) start_openbox "$work"; wm_pid=$openbox; sleep 0.3; return 0 ;;
         fluxbox) "${run[@]}" fluxbox >"$work/wm.log" 2>&1 & ;;
         xfwm4) "${run[@]}" xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
         # KWin is a Qt program too: it goes to this X server, whatever the caller's platform;
@@ -118,4 +121,6 @@ screen() {
 screen 1024x600 96
 screen 1366x768 144
 screen 1600x900 96
+# 150 % on a full-HD screen, where the table is wider than the screen by a little.
+screen 1920x1080 144
 finish_checks "$wm" "$work/out.log"
