@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/display_check.h"
+#include "platform/font_alias.h"
 #include "platform/platform.h"
 #include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
@@ -89,10 +90,16 @@ void tellWhenTableFontIsMissing(const QString& family) {
 }  // namespace
 
 void provideTableFont() {
-    // Debian has no SimSun; AR PL UMing CN has the same metrics.
-    const QString uming = QStringLiteral("AR PL UMing CN");
-    tellWhenTableFontIsMissing(uming);
-    const QStringList song{uming};
+    // Debian has no SimSun; AR PL UMing CN has the same metrics. Named "宋体" and "SimSun" in
+    // fontconfig, it is found under those names at the first look. A substitute is looked for
+    // only after the family itself was not found, and that miss asks fontconfig for fallback
+    // families: the whole font list sorted, for each script and size (some 13 M instructions
+    // before the first frame).
+    const char* uming = "AR PL UMing CN";
+    if (nameFontAlso(uming, {table::kTableFamily, "SimSun"})) return;
+    const QString family = QString::fromUtf8(uming);
+    tellWhenTableFontIsMissing(family);
+    const QStringList song{family};
     QFont::insertSubstitutions(
         QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
