@@ -18,20 +18,22 @@ session_at_exit() { session_hooks+=("$@"); }
 session_log() { session_output=$1; }
 
 end_session() {
-    local status=$? name hook pids=()
-    if [ "$status" -ne 0 ] && [ -n "$session_output" ] && [ -n "${app:-}" ]; then
+    # Names of the session's own: bash's locals are seen by the functions called from here, and
+    # a script's stop hook may keep its processes in "pids" or set "status" (ended_within).
+    local session_status=$? session_name session_hook session_ended=()
+    if [ "$session_status" -ne 0 ] && [ -n "$session_output" ] && [ -n "${app:-}" ]; then
         kill -0 "$app" 2>/dev/null && echo "the program was still running" ||
             echo "the program had ended"
         echo "program output:"
         cat "$session_output" 2>/dev/null || true
     fi
-    for hook in "${session_hooks[@]}"; do "$hook" || true; done
-    for name in "${session_pid_names[@]}"; do
-        [ -z "${!name:-}" ] || pids+=("${!name}")
+    for session_hook in "${session_hooks[@]}"; do "$session_hook" || true; done
+    for session_name in "${session_pid_names[@]}"; do
+        [ -z "${!session_name:-}" ] || session_ended+=("${!session_name}")
     done
-    [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+    [ ${#session_ended[@]} -eq 0 ] || kill "${session_ended[@]}" 2>/dev/null || true
     [ -n "${E2E_KEEP:-}" ] || rm -rf "$work"
-    return "$status"
+    return "$session_status"
 }
 trap end_session EXIT
 
