@@ -149,11 +149,21 @@ xwayland_placement() {
 native_placement() {
     local size=$1 name="mutter $1, native Wayland, run $2" sw sh fw fh fx fy l t r b
     sw=${size%x*} sh=${size#*x}
-    QT_QPA_PLATFORM=wayland "$program" >"$work/out.log" 2>&1 &
+    # The requests to mutter (WAYLAND_DEBUG), for the size limit the window last asked for.
+    WAYLAND_DEBUG=1 QT_QPA_PLATFORM=wayland "$program" >"$work/out.log" 2>"$work/wayland.log" &
     app=$!
     read -r fw fh fx fy < <(screen_frame)
     echo "$name: frame ${fw}x$fh at $fx,$fy"
     read -r l t r b < <(qt_frame floating)
+    # The window may grow as far as the whole table with Qt's frame, and no further: with a
+    # smaller limit the title bar takes the table's room, with a larger one the window shows
+    # empty room beside and below the table.
+    local limit
+    limit=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_max_size([0-9]*, [0-9]*)' "$work/wayland.log" | tail -n 1 |
+        sed 's/.*(\(.*\), \(.*\))/\1x\2/')
+    [ "$limit" = "$((1320 + l + r))x$((633 + t + b))" ] &&
+        pass "$name: the size limit is the whole table with Qt's frame, $limit" ||
+        fail "$name: the size limit is ${limit:-none}, not the whole table with Qt's frame"
     local expected_w=$((sw < 1320 + l + r ? sw : 1320 + l + r))
     local expected_h=$((sh < 633 + t + b ? sh : 633 + t + b))
     [ "${fw}x$fh" = "$size" ] && read -r l t r b < <(qt_frame filled)
@@ -174,6 +184,7 @@ native_placement() {
     elif [ "$expected_w" -lt "$sw" ] && [ "$expected_h" -lt "$sh" ]; then
         fail "$name: client area ${cw}x$ch, not the whole table's 1320x633"
     fi
+    grep -v '^\[' "$work/wayland.log" >>"$work/out.log" || true
     close_and_check "$name" "$app"
 }
 
