@@ -6,8 +6,9 @@
 # (QT_QPA_PLATFORM=wayland), it is a native Wayland window with the title bar Qt draws. On
 # 1024x600, 1366x768 (XWayland at Xft.dpi 144) and 1600x900, three starts each way: the whole
 # frame on screen, centred (XWayland; a native window is where mutter puts it), the whole table
-# without scroll bars where it fits, and Alt+F4 ending it with status 0. One way a run, so that
-# the two run side by side.
+# without scroll bars where it fits, a native window's size limit that of the whole table with
+# Qt's frame, and Alt+F4 ending it with status 0. One way a run, so that the two run side by
+# side.
 # Usage: e2e_desktop_mutter.sh xwayland|wayland PROGRAM
 # Mutter 43 (Debian 12) and 48 (Debian 13) alike; what differs is the frame Qt draws around a
 # native window (qt_frame). Exits 77 (skipped) where this mutter cannot run nested in an X server.
