@@ -6,7 +6,10 @@
 # start_mutter WORK-DIR WIDTHxHEIGHT: starts mutter as a Wayland compositor with XWayland, on a
 # socket of its own, with an output of that size; sets WAYLAND_DISPLAY, mutter (its pid),
 # xvfb_display (the X server mutter draws into), gnome_display and gnome_xauthority (XWayland's
-# display and its key, which DISPLAY and XAUTHORITY then name, as GNOME sets them), and waits until both take clients. The session bus is the caller's.
+# display and its key, which DISPLAY and XAUTHORITY then name, as GNOME sets them), and waits
+# until both take clients. The session bus is the caller's. Mutter draws its pointer into its
+# output: it is put at the top left, where it covers no window's frame (mutter 43 starts it
+# there; mutter 48 near the bottom right).
 # The program is left to choose its platform as on a GNOME session (XDG_CURRENT_DESKTOP).
 # Returns 2 when this mutter cannot run nested.
 start_mutter() {
@@ -33,6 +36,7 @@ start_mutter() {
         cat "$work/mutter.log" >&2
         return 1
     fi
+    xdotool mousemove 0 0
     export DISPLAY=$gnome_display XAUTHORITY=$gnome_xauthority XDG_CURRENT_DESKTOP=GNOME
     unset QT_QPA_PLATFORM
 }

@@ -5,7 +5,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QStringList>
+#include <QVersionNumber>
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,6 +46,16 @@ void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
+// A Wayland compositor holds a window to its size limits with the decorations Qt draws. Qt 6.4
+// passes the limits on as they are, the client area's, so the program adds the frame itself;
+// Qt 6.8 adds its decorations itself, and the frame added twice let the window grow past the
+// table by the frame and its shadow (1344x733 for a frame of 1322x673 under mutter 48).
+// Debian 12 has 6.4 and Debian 13 6.8; the releases between were not tried.
+bool waylandLimitsNeedFrame() {
+    return QGuiApplication::platformName().startsWith("wayland") &&
+           QLibraryInfo::version() < QVersionNumber(6, 8);
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
@@ -65,7 +77,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     closeWindowsOnTerminationSignals();
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
-    toolkit::setSizeLimitsIncludeFrame(QGuiApplication::platformName().startsWith("wayland"));
+    toolkit::setSizeLimitsIncludeFrame(waylandLimitsNeedFrame());
     return application;
 }
 

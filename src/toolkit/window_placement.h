@@ -27,8 +27,8 @@ class FrameEnquiry {
 void setFrameEnquiry(FrameEnquiry* enquiry);
 
 // Whether the window system applies a window's size limits to the window with its frame, as a
-// Wayland compositor does to a window with the decorations Qt draws (Qt passes the limits on as
-// they are); false unless the platform says so.
+// Wayland compositor does to a window with the decorations Qt draws, where Qt passes the limits
+// on as they are; false unless the platform says so.
 void setSizeLimitsIncludeFrame(bool include);
 
 // Shows a top-level window at the largest size up to `largest` that the screen can show with
