@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSize>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +53,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
     ignoreUnusableScaleFactor();
     chooseWindowSystem();
-    leaveDecorationsToCompositor();
+    const bool compositorFrames = leaveDecorationsToCompositor();
     joinAccessibilityBus();
     DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -64,7 +65,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     closeWindowsOnTerminationSignals();
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
-    toolkit::setSizeLimitsIncludeFrame(QGuiApplication::platformName().startsWith("wayland"));
+    if (!QGuiApplication::platformName().startsWith("wayland")) return application;
+    if (compositorFrames)
+        toolkit::setUntoldFrameRoom(QSize(kCompositorFrameRoom.across, kCompositorFrameRoom.down));
+    else
+        toolkit::setSizeLimitsIncludeFrame(true);
     return application;
 }
 
