@@ -29,9 +29,10 @@ test=(git libbenchmark-dev xvfb xauth xdotool x11-utils x11-xserver-utils imagem
     at-spi2-core python3-pyatspi orca speech-dispatcher valgrind
     # GNOME's compositor, run nested in Xvfb, with XWayland, where the program goes on GNOME.
     mutter xwayland)
-# KDE's window manager on X11 and its window frame (Breeze). Installed only where the release
-# has them: their test is skipped elsewhere.
-test_where_available=(kwin-x11 kwin-style-breeze)
+# KDE's window manager on X11 and its window frame (Breeze); KDE's Wayland compositor, run on a
+# virtual output; sway, and cage (a kiosk, run nested in sway), with grim for their screenshots.
+# Installed only where the release has them: their tests are skipped elsewhere.
+test_where_available=(kwin-x11 kwin-style-breeze kwin-wayland sway cage grim)
 clean_root=(debootstrap git xvfb xauth xdotool x11-utils gcc libc6-dev libx11-dev)
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1

@@ -83,7 +83,8 @@ class WaylandDecorationsTest : public QObject {
         if (!userSetting.isEmpty()) qputenv(kDisable, userSetting);
 
         QCOMPARE(platform::compositorDecoratesWindows(), decorates);
-        platform::leaveDecorationsToCompositor();
+        // The frame is the compositor's wherever a Wayland window goes to one that decorates.
+        QCOMPARE(platform::leaveDecorationsToCompositor(), decorates && platform != "xcb");
         QCOMPARE(qgetenv(kDisable), setting);
     }
 };

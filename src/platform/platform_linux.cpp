@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QSize>
 #include <QStringList>
 #include <QVersionNumber>
 #include <cstdio>
@@ -51,10 +52,7 @@ void returnLargeBlocks() {
 // Qt 6.8 adds its decorations itself, and the frame added twice let the window grow past the
 // table by the frame and its shadow (1344x733 for a frame of 1322x673 under mutter 48).
 // Debian 12 has 6.4 and Debian 13 6.8; the releases between were not tried.
-bool waylandLimitsNeedFrame() {
-    return QGuiApplication::platformName().startsWith("wayland") &&
-           QLibraryInfo::version() < QVersionNumber(6, 8);
-}
+bool waylandLimitsNeedFrame() { return QLibraryInfo::version() < QVersionNumber(6, 8); }
 
 }  // namespace
 
@@ -65,7 +63,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
     ignoreUnusableScaleFactor();
     chooseWindowSystem();
-    leaveDecorationsToCompositor();
+    const bool compositorFrames = leaveDecorationsToCompositor();
     joinAccessibilityBus();
     DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -77,7 +75,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     closeWindowsOnTerminationSignals();
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
-    toolkit::setSizeLimitsIncludeFrame(waylandLimitsNeedFrame());
+    if (!QGuiApplication::platformName().startsWith("wayland")) return application;
+    if (compositorFrames)
+        toolkit::setUntoldFrameRoom(QSize(kCompositorFrameRoom.across, kCompositorFrameRoom.down));
+    else
+        toolkit::setSizeLimitsIncludeFrame(waylandLimitsNeedFrame());
     return application;
 }
 

@@ -101,9 +101,13 @@ bool compositorDecoratesWindows() {
     return found;
 }
 
-void leaveDecorationsToCompositor() {
-    if (std::getenv(kDisableDecorations) || !qtOpensWaylandWindow()) return;
-    if (compositorDecoratesWindows()) setenv(kDisableDecorations, "1", 0);
+bool leaveDecorationsToCompositor() {
+    if (!qtOpensWaylandWindow() || !compositorDecoratesWindows()) return false;
+    // Qt 6.4 leaves its decorations out where the compositor answers that it decorates the
+    // window, even with the user's setting at 0 (KWin's frame alone, measured): the frame is the
+    // compositor's either way.
+    setenv(kDisableDecorations, "1", 0);
+    return true;
 }
 
 }  // namespace platform

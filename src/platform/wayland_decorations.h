@@ -14,7 +14,18 @@ bool compositorDecoratesWindows();
 
 // Call before QApplication. When Qt is to open a Wayland window and the compositor decorates
 // windows itself, turns Qt's own decorations off (QT_WAYLAND_DISABLE_WINDOWDECORATION), unless
-// the user has set that already.
-void leaveDecorationsToCompositor();
+// the user has set that already. True when the window's frame is then the compositor's.
+bool leaveDecorationsToCompositor();
+
+// The room a window leaves for a frame that a compositor draws around it: a Wayland client is
+// never told that frame, nor where its window goes. A little more than the frames tried need:
+// KWin's Breeze title bar is 37 pixels (no borders) and KWin centres the frame; sway centres a
+// floating window's client area and puts its title bar (25) above and its borders (2) around
+// it, so down the client needs twice the title bar's room.
+struct FrameRoom {
+    int across;
+    int down;
+};
+inline constexpr FrameRoom kCompositorFrameRoom{16, 56};
 
 }  // namespace platform

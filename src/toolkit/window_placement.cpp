@@ -14,6 +14,7 @@ namespace {
 
 FrameEnquiry* frameEnquiry = nullptr;
 bool limitsIncludeFrame = false;
+std::optional<QSize> untoldFrameRoom;
 
 // A screen's size in the window's pixels is its size in device pixels divided by the scale and
 // rounded: at a fractional scale up to half a pixel more than the screen holds. This is the
@@ -117,6 +118,22 @@ class Placement final : public QObject {
     QSize screenSize_;
 };
 
+// The frame is the window system's and never told, and the window goes where the window system
+// puts it: all the program can choose is the size it asks for, or to be maximised.
+void showInRoom(QWidget* window, QSize largest, QSize room) {
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QScreen* screen = window->screen();
+    const QSize available =
+        screen ? heldBy(screen->availableGeometry().size(), screen->devicePixelRatio())
+               : largest.grownBy(QMargins(0, 0, room.width(), room.height()));
+    const QSize fitted = largest.boundedTo(available - room);
+    window->resize(fitted);
+    if (fitted == largest)
+        window->show();
+    else
+        window->showMaximized();
+}
+
 }  // namespace
 
 void setFrameEnquiry(FrameEnquiry* enquiry) {
@@ -127,7 +144,15 @@ void setSizeLimitsIncludeFrame(bool include) {
     limitsIncludeFrame = include;
 }
 
+void setUntoldFrameRoom(QSize room) {
+    untoldFrameRoom = room;
+}
+
 void showPlaced(QWidget* window, QSize largest) {
+    if (untoldFrameRoom) {
+        showInRoom(window, largest, *untoldFrameRoom);
+        return;
+    }
     (new Placement(window, largest))->placeBeforeShowing();
     window->show();
 }

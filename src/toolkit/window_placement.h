@@ -31,10 +31,17 @@ void setFrameEnquiry(FrameEnquiry* enquiry);
 // on as they are; false unless the platform says so.
 void setSizeLimitsIncludeFrame(bool include);
 
+// Where the window system frames a window without ever telling the frame, and places and sizes
+// the window itself (a Wayland compositor that draws the decorations): the room the window
+// leaves for that frame. The window is then asked to be maximised where the table and that room
+// do not fit, so that the compositor fits it, frame and all, and it has no maximum size, so that
+// a compositor that sizes it (a kiosk, a tiling one, a maximised window) is never refused.
+void setUntoldFrameRoom(QSize room);
+
 // Shows a top-level window at the largest size up to `largest` that the screen can show with
-// the window's frame, centred frame and all. The frame is asked for before the window is shown
-// where the platform can; it is otherwise known only once the window is framed, which may be
-// after it is shown: the window is placed again then.
+// the window's frame, centred frame and all (or maximised, where the frame is untold). The frame
+// is asked for before the window is shown where the platform can; it is otherwise known only
+// once the window is framed, which may be after it is shown: the window is placed again then.
 void showPlaced(QWidget* window, QSize largest);
 
 }  // namespace toolkit
