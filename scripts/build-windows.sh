@@ -5,7 +5,8 @@
 # Debian's own source of the installed Qt, once, into a cache outside the repo; then the program
 # is cross-built from the same CMake project into build-windows/, its portable zip and its
 # installer go to build-windows/packages/, and the Wine tests run. Installs what it needs, as
-# root or through sudo. With --packages-only it builds the program and its packages, no tests.
+# root or through sudo. With --packages-only it builds the program and its packages, no tests;
+# with --qt-only it only makes sure that Qt for Windows is in the cache.
 #   SOURCE_DATE_EPOCH the date written into the packages (default: the commit's)
 #   DOORPLATE_CACHE  where Qt for Windows is kept (default /var/cache/doorplate-settings)
 #   DOORPLATE_JOBS   parallel compile jobs (default: every core this script may use)
@@ -13,7 +14,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 testing=ON
-[ "${1:-}" = --packages-only ] && testing=OFF
+qt_only=
+case "${1:-}" in
+    --packages-only) testing=OFF ;;
+    --qt-only) qt_only=yes ;;
+esac
 
 # Qt for Windows is the host's Qt version, built from its Debian source: 6.4.2 on Debian 12,
 # the one this build and its tests are made and tried with (CI runs it on Debian 12). Debian 13
@@ -137,6 +142,7 @@ else
     build_qt
 fi
 flock -u 9
+[ -z "$qt_only" ] || exit 0
 
 start=$(date +%s)
 cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$testing" \
