@@ -117,3 +117,12 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
 # On a Wayland desktop the window is a native Wayland window only with Qt's Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)
+
+# The program's relative relocations packed (DT_RELR: binutils 2.38 and glibc 2.36 on): the
+# table's constant data holds some 2,500 pointers, whose 60 KiB of relocation entries the
+# loader would otherwise read, and keep resident, at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-Wl,-z,pack-relative-relocs" DOORPLATE_PACKED_RELOCATIONS)
+if(DOORPLATE_PACKED_RELOCATIONS)
+  target_link_options(doorplate-settings PRIVATE -Wl,-z,pack-relative-relocs)
+endif()

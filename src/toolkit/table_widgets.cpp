@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/table_widgets.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -118,6 +119,21 @@ void paintBorder(QPainter& painter, const QRect& device, int scale, QRgb backgro
 }
 
 }  // namespace
+
+bool TableFrame::event(QEvent* event) {
+    // A group box works out its whole style option (title, font metrics, palette) for every
+    // event it gets, before it looks at the event's type; the frame's 600 children each tell it
+    // twice of themselves (added, polished), which the group box hands on to the widget as it
+    // is.
+    switch (event->type()) {
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+        case QEvent::ChildRemoved:
+            return QWidget::event(event);
+        default:
+            return QGroupBox::event(event);
+    }
+}
 
 void TableFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -25,6 +25,7 @@ class TableFrame final : public QGroupBox {
     using QGroupBox::QGroupBox;
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
