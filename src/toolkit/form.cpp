@@ -249,12 +249,6 @@ void Form::buildControl(const ControlSpec& spec) {
     // their controls share one.
     if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
     widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
-    // Placed while hidden, a widget is told of its place and size only when first shown, in a
-    // move and a resize event of its own; none of the table's controls acts on them then (a box
-    // sizes its combo box as it makes it), and the 570 of each cost some 900,000 instructions
-    // of the start. Later moves and resizes are told as ever.
-    widget->setAttribute(Qt::WA_PendingMoveEvent, false);
-    widget->setAttribute(Qt::WA_PendingResizeEvent, false);
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
         std::string spoken;
