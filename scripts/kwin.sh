@@ -83,5 +83,24 @@ kwin_frame() {
     done
 }
 
+# kwin_screenshots: succeeds where KWin has its screenshot service (org.kde.KWin.ScreenShot2). It
+# is an effect, loaded a moment after KWin takes clients, and only with OpenGL compositing: KWin
+# 6's virtual output composites with OpenGL only on a GPU's render node (/dev/dri/renderD*), and
+# on a machine without one with QPainter, where the service never comes (KWin 6.3 on Debian 13,
+# measured). KWin 5.27's virtual output renders OpenGL in software (llvmpipe).
+kwin_screenshots() {
+    local type
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.kde.KWin /org/kde/KWin/ScreenShot2 \
+            org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+            grep -q org.kde.KWin.ScreenShot2 && return 0
+        type=$(dbus-send --session --print-reply --dest=org.kde.KWin /Compositor \
+            org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing \
+            string:compositingType 2>/dev/null | awk '/string/ { print $3 }')
+        case $type in '"gl2"' | '"gles"' | '') sleep 0.1 ;; *) return 1 ;; esac
+    done
+    return 1
+}
+
 # kwin_close: KWin's own close of Form1, as its title bar's close button asks.
 kwin_close() { kwin_script 'form1.closeWindow();'; }

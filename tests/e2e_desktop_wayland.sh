@@ -9,8 +9,9 @@
 # 150 % is QT_SCALE_FACTOR=1.5, the same on every compositor: Qt 6.4 takes only whole output
 # scales from a compositor (a KDE output at 150 % reaches it as 2), and cage sets none.
 # Usage: e2e_desktop_wayland.sh kwin|sway|cage PROGRAM [KWIN-SCREENSHOT-TOOL]
-# Exits 77 (skipped) where the compositor is not installed, or where run as root with no
-# unprivileged user to run sway as.
+# Exits 77 (skipped) where the compositor is not installed, where run as root with no
+# unprivileged user to run sway as, or where KWin has no screenshot service (once its placement
+# checks have passed).
 set -euo pipefail
 
 compositor=$1
@@ -183,7 +184,10 @@ placement() {
         else
             fail "$name: client area ${cw}x$ch, not the whole table's ${tw}x$th"
         fi
-        if screenshot; then
+        if [ "$compositor" = kwin ] && [ -z "$kwin_sees" ]; then
+            echo "$name: no screenshot service in this KWin, the client area's pixels not read"
+            unseen=1
+        elif screenshot; then
             convert "$work/screen.png" -alpha off -crop "${cw}x$ch+$cx+$cy" +repage "$work/client.png"
             local top_right bottom_left
             top_right=$(ink_in_square "$work/client.png" $((cw - 15)) 0)
@@ -207,12 +211,24 @@ placement() {
 # WIDTH HEIGHT SCALE: the output, the compositor on it, three starts.
 screen() {
     start_compositor "$1" "$2" || exit 1
+    kwin_sees=""
+    [ "$compositor" != kwin ] || ! kwin_screenshots || kwin_sees=1
     for run in 1 2 3; do placement "$1" "$2" "$3" "$run"; done
     stop_processes "${kwin:-}" "${sway:-}"
     kwin= sway=
 }
 
+unseen=""
 screen 1024 600 1
 screen 1366 768 1.5
 screen 1600 900 1
+# Without KWin's screenshot service (KWin 6 on a machine without a GPU, see kwin_screenshots) the
+# placement is checked and its faults fail the test, but with the table's pixels unread it is no
+# pass.
+if [ -n "$unseen" ] && [ "$failures" = 0 ]; then
+    echo "SKIPPED: KWin composites without OpenGL here (KWin 6 has it only on a GPU's render node," \
+        "and there is none) and so has no screenshot service: the frames were placed and" \
+        "centred, and closed with status 0, but the table's pixels and scroll bars were not read"
+    exit 77
+fi
 finish_checks "$compositor (Wayland)"
