@@ -9,9 +9,17 @@
 # Debian's kwin_wayland carries a file capability (to raise its scheduling priority), which the
 # kernel refuses to grant where the process may not have it (as root in a container): a copy,
 # which carries none, starts anywhere.
+# Where kwin_nested says so, KWin's output is instead a window filling the output of a sway of
+# its own (start_sway, which the caller has sourced; its pid in sway, its display in kwin_host),
+# whose screenshots (grim) are what the user sees.
 start_kwin() {
-    local work=$1 width=$2 height=$3
+    local work=$1 width=$2 height=$3 output=(--virtual)
     [ -x "$work/kwin_wayland" ] || cp "$(command -v kwin_wayland)" "$work/kwin_wayland"
+    kwin_host=""
+    if kwin_nested; then
+        start_sway "$work" "$width" "$height" 'default_border none' || return 1
+        kwin_host=$WAYLAND_DISPLAY output=(--wayland-display "$kwin_host")
+    fi
     export XDG_RUNTIME_DIR="$work/runtime"
     mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$work/kwin-config"
     export WAYLAND_DISPLAY="doorplate-kwin-$$-$RANDOM"
@@ -19,7 +27,7 @@ start_kwin() {
     # to any client of this session bus.
     env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_CONFIG_HOME="$work/kwin-config" \
         QT_LOGGING_RULES="kwin_scripting=true" KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 \
-        "$work/kwin_wayland" --virtual --width "$width" --height "$height" \
+        "$work/kwin_wayland" "${output[@]}" --width "$width" --height "$height" \
         --socket "$WAYLAND_DISPLAY" --no-lockscreen --no-global-shortcuts --no-kactivities \
         >"$work/kwin.log" 2>&1 &
     kwin=$!
@@ -81,6 +89,37 @@ kwin_frame() {
         [ -n "$line" ] && { echo "$line"; return; }
         sleep 0.05
     done
+}
+
+# kwin_nested: succeeds where KWin's virtual output would have no screenshots. KWin's
+# screenshot service (org.kde.KWin.ScreenShot2) is an effect, and effects need OpenGL
+# compositing: KWin 5.27's virtual output renders OpenGL in software (llvmpipe), while KWin 6's
+# has it only on a GPU's render node (/dev/dri/renderD*) and without one composites with
+# QPainter, with no such service (KWin 6.3 on Debian 13, measured). Nested in sway, KWin draws
+# into a window of sway's, and grim reads sway's output. KWin's major version is its library's
+# (kwin_wayland --version needs a display).
+kwin_nested() {
+    [ -z "$(ls /dev/dri/renderD* 2>/dev/null)" ] || return 1
+    local major
+    major=$(ldd "$(command -v kwin_wayland)" 2>/dev/null |
+        sed -n 's/.*libkwin\.so\.\([0-9]*\).*/\1/p' | head -n 1)
+    [ "${major:-0}" -ge 6 ]
+}
+
+# kwin_screenshots: succeeds where KWin has its screenshot service, an effect loaded a moment
+# after KWin takes clients, and never where KWin composites without OpenGL (see kwin_nested).
+kwin_screenshots() {
+    local type
+    for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.kde.KWin /org/kde/KWin/ScreenShot2 \
+            org.freedesktop.DBus.Introspectable.Introspect 2>/dev/null |
+            grep -q org.kde.KWin.ScreenShot2 && return 0
+        type=$(dbus-send --session --print-reply --dest=org.kde.KWin /Compositor \
+            org.freedesktop.DBus.Properties.Get string:org.kde.kwin.Compositing \
+            string:compositingType 2>/dev/null | awk '/string/ { print $3 }')
+        case $type in '"gl2"' | '"gles"' | '') sleep 0.1 ;; *) return 1 ;; esac
+    done
+    return 1
 }
 
 # kwin_close: KWin's own close of Form1, as its title bar's close button asks.

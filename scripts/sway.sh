@@ -19,18 +19,27 @@ start_sway() {
     env -u WAYLAND_DISPLAY -u DISPLAY WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
         WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
     sway=$!
+    local sized=""
     for _ in $(seq 200); do
         SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock 2>/dev/null | head -n 1)
         WAYLAND_DISPLAY=$(cd "$XDG_RUNTIME_DIR" && ls wayland-[0-9]* 2>/dev/null | grep -v lock | head -n 1)
         export SWAYSOCK WAYLAND_DISPLAY
         [ -n "$SWAYSOCK" ] && [ -n "$WAYLAND_DISPLAY" ] &&
-            swaymsg -t get_outputs 2>/dev/null | grep -q "\"width\": $width" && break
+            swaymsg -t get_outputs 2>/dev/null | grep -A1 '"current_mode"' | grep -q "\"width\": $width" &&
+            sized=1 && break
         kill -0 "$sway" 2>/dev/null || break
         sleep 0.05
     done
     if ! kill -0 "$sway" 2>/dev/null || [ -z "$WAYLAND_DISPLAY" ]; then
         echo "sway did not start:" >&2
         cat "$work/sway.log" >&2
+        return 1
+    fi
+    # Sway keeps running where it cannot make the output's buffers, on an output of a size of
+    # its own (1280x720): its buffers are shared memory in /dev/shm, which must be writable.
+    if [ -z "$sized" ]; then
+        echo "sway did not make its output ${width}x$height (is /dev/shm a writable tmpfs?):" >&2
+        grep -m 5 ERROR "$work/sway.log" >&2
         return 1
     fi
     export QT_QPA_PLATFORM=wayland

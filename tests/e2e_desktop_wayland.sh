@@ -2,22 +2,27 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 # The real program on a Wayland compositor that draws the window's frame itself: KWin (KDE's, on
-# a virtual output), sway with the window floating, and cage (a kiosk, nested in sway, which
-# gives it an output of the screen's size). On 1024x600, 1366x768 at 150 % and 1600x900, three
+# a virtual output, or in a window of a sway where that output has no screenshots: kwin_nested),
+# sway with the window floating, and cage (a kiosk, nested in sway, which gives it an output of
+# the screen's size). On 1024x600, 1366x768 at 150 % and 1600x900, three
 # starts each: the whole frame on the output, centred (cage: the window fills the output), the
 # whole table without scroll bars where it fits, and a close request ending it with status 0.
 # 150 % is QT_SCALE_FACTOR=1.5, the same on every compositor: Qt 6.4 takes only whole output
 # scales from a compositor (a KDE output at 150 % reaches it as 2), and cage sets none.
 # Usage: e2e_desktop_wayland.sh kwin|sway|cage PROGRAM [KWIN-SCREENSHOT-TOOL]
-# Exits 77 (skipped) where the compositor is not installed, or where run as root with no
-# unprivileged user to run sway as.
+# Exits 77 (skipped) where the compositor is not installed, where run as root with no
+# unprivileged user to run sway as, or where KWin has no screenshot service after all (once its
+# placement checks have passed).
 set -euo pipefail
 
 compositor=$1
 program=$2
 kwin_screenshot=${3:-}
+source "$(dirname "$0")/../scripts/kwin.sh"
+source "$(dirname "$0")/../scripts/sway.sh"
 case $compositor in
-    kwin) needed=(kwin_wayland dbus-send) ;;
+    kwin) needed=(kwin_wayland dbus-send)
+        ! kwin_nested || needed+=(sway grim) ;;
     sway) needed=(sway swaymsg grim python3) ;;
     cage) needed=(cage sway swaymsg grim) ;;
     *) echo "usage: $0 kwin|sway|cage PROGRAM [KWIN-SCREENSHOT-TOOL]" >&2; exit 2 ;;
@@ -25,12 +30,14 @@ esac
 for command in "${needed[@]}"; do
     command -v "$command" >/dev/null || { echo "SKIPPED: no $command on this system"; exit 77; }
 done
-[ "$compositor" != kwin ] || [ -x "$kwin_screenshot" ] ||
+nested=""
+[ "$compositor" != kwin ] || ! kwin_nested || nested=1
+[ "$compositor" != kwin ] || [ -n "$nested" ] || [ -x "$kwin_screenshot" ] ||
     { echo "SKIPPED: no screenshot tool for KWin (built with Qt's D-Bus module)"; exit 77; }
 
 # Sway (and cage) refuse to start as root: as root (CI), the whole test runs as the unprivileged
 # user nobody, on a session bus of its own.
-if [ "$compositor" != kwin ] && [ "$(id -u)" = 0 ]; then
+if { [ "$compositor" != kwin ] || [ -n "$nested" ]; } && [ "$(id -u)" = 0 ]; then
     as_nobody=(setpriv --reuid=nobody --regid="$(id -g nobody 2>/dev/null || echo 65534)" --clear-groups)
     command -v setpriv >/dev/null && "${as_nobody[@]}" test -x "$program" -a -r "$0" 2>/dev/null ||
         { echo "SKIPPED: $compositor does not run as root, and user nobody cannot run $program"; exit 77; }
@@ -41,8 +48,6 @@ source "$(dirname "$0")/lib/session.sh"
 session_stops app kwin sway cage
 session_log "$work/out.log"
 source "$(dirname "$0")/lib/table_pixels.sh"
-source "$(dirname "$0")/../scripts/kwin.sh"
-source "$(dirname "$0")/../scripts/sway.sh"
 unset DISPLAY QT_SCALE_FACTOR QT_WAYLAND_DISABLE_WINDOWDECORATION QT_WAYLAND_DECORATION \
     QT_WAYLAND_CLIENT_BUFFER_INTEGRATION QT_WAYLAND_SHELL_INTEGRATION QT_QPA_PLATFORMTHEME \
     XDG_CURRENT_DESKTOP
@@ -79,7 +84,11 @@ start_program() {
 screenshot() {
     rm -f "$work/screen.png"
     case $compositor in
-        kwin) "$kwin_screenshot" "$work/screen.png" ;;
+        kwin) if [ -n "$kwin_host" ]; then
+                WAYLAND_DISPLAY=$kwin_host timeout 10 grim "$work/screen.png"
+            else
+                "$kwin_screenshot" "$work/screen.png"
+            fi ;;
         *) timeout 10 grim "$work/screen.png" ;;
     esac
 }
@@ -183,7 +192,10 @@ placement() {
         else
             fail "$name: client area ${cw}x$ch, not the whole table's ${tw}x$th"
         fi
-        if screenshot; then
+        if [ "$compositor" = kwin ] && [ -z "$kwin_sees" ]; then
+            echo "$name: no screenshot service in this KWin, the client area's pixels not read"
+            unseen=1
+        elif screenshot; then
             convert "$work/screen.png" -alpha off -crop "${cw}x$ch+$cx+$cy" +repage "$work/client.png"
             local top_right bottom_left
             top_right=$(ink_in_square "$work/client.png" $((cw - 15)) 0)
@@ -207,12 +219,23 @@ placement() {
 # WIDTH HEIGHT SCALE: the output, the compositor on it, three starts.
 screen() {
     start_compositor "$1" "$2" || exit 1
+    kwin_sees=""
+    if [ "$compositor" = kwin ] && { [ -n "$kwin_host" ] || kwin_screenshots; }; then kwin_sees=1; fi
     for run in 1 2 3; do placement "$1" "$2" "$3" "$run"; done
     stop_processes "${kwin:-}" "${sway:-}"
     kwin= sway=
 }
 
+unseen=""
 screen 1024 600 1
 screen 1366 768 1.5
 screen 1600 900 1
+# Without KWin's screenshot service (its compositing not OpenGL, see kwin_nested) the placement is
+# checked and its faults fail the test, but with the table's pixels unread it is no pass.
+if [ -n "$unseen" ] && [ "$failures" = 0 ]; then
+    echo "SKIPPED: KWin on its virtual output has no screenshot service here (it composites" \
+        "without OpenGL): the frames were placed and centred, and closed with status 0, but the" \
+        "table's pixels and scroll bars were not read"
+    exit 77
+fi
 finish_checks "$compositor (Wayland)"
