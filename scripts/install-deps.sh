@@ -37,7 +37,10 @@ clean_root=(debootstrap git xvfb xauth xdotool x11-utils gcc libc6-dev libx11-de
 windows=(cmake ninja-build qt6-base-dev dpkg-dev perl g++-mingw-w64-x86-64-posix nsis icoutils
     python3-pefile libxml2-utils unzip wine wine64 libxrender1 libxrandr2 libxi6 libxcursor1
     libxfixes3 libxinerama1 libxcomposite1 fonts-arphic-uming xvfb xauth xdotool imagemagick dbus-daemon
-    dbus-session-bus-common)
+    dbus-session-bus-common
+    # The Wine tests read the window's state with xwininfo (x11-utils) and the files' kinds
+    # with file.
+    x11-utils file)
 reproducible=(git faketime diffoscope-minimal)
 
 case "${1:-}" in
