@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "table/row_editors.h"
+#include "toolkit/form_boxes.h"
 
 namespace table {
 namespace {
@@ -17,16 +18,24 @@ std::string_view arrayOf(int column) {
     return kBoxColumns[static_cast<std::size_t>(column)].array;
 }
 
-void append(toolkit::BoxOperations& boxes, int column, Int16 row, const QString& text) {
+// The routine is written once for any box operations: over the form's own (a final class, its
+// operations inline) each of the 120,000 calls is made in place, over any others through their
+// virtual functions. Left to itself the compiler keeps these two, and the form's operations, as
+// calls: some 25 instructions a call.
+template <class Boxes>
+[[gnu::always_inline]] inline void append(Boxes& boxes, int column, Int16 row,
+                                          const QString& text) {
     boxes.appendEntry(arrayOf(column), row.value(), text);
 }
 
-void clear(toolkit::BoxOperations& boxes, int column, Int16 row) {
+template <class Boxes>
+[[gnu::always_inline]] inline void clear(Boxes& boxes, int column, Int16 row) {
     boxes.setEditText(arrayOf(column), row.value(), QString());
 }
 
 // One value for every row: append it, then clear the box.
-void appendToEveryRow(toolkit::BoxOperations& boxes, int column, const QString& text) {
+template <class Boxes>
+void appendToEveryRow(Boxes& boxes, int column, const QString& text) {
     for (Int16 row{0}; row <= kLastRow; row = row + kOne) {
         append(boxes, column, row, text);
         clear(boxes, column, row);
@@ -36,7 +45,8 @@ void appendToEveryRow(toolkit::BoxOperations& boxes, int column, const QString& 
 constexpr int kControlCommand = 0, kStepCount = 1, kProcessTime = 2, kBuzzer = 3;
 constexpr int kFirstColour = 4;
 
-void codesAndColours(toolkit::BoxOperations& boxes) {
+template <class Boxes>
+void codesAndColours(Boxes& boxes) {
     for (Int16 v{0}; v <= Int16{255}; v = v + kOne) {
         const QString code = controlCodeText(v);
         const QString colour = decimalText(v);
@@ -53,19 +63,22 @@ void codesAndColours(toolkit::BoxOperations& boxes) {
     }
 }
 
-void stepCounts(toolkit::BoxOperations& boxes) {
+template <class Boxes>
+void stepCounts(Boxes& boxes) {
     for (Int16 n{1}; n <= Int16{4}; n = n + kOne)
         appendToEveryRow(boxes, kStepCount, decimalText(n));
 }
 
-void processTimes(toolkit::BoxOperations& boxes) {
+template <class Boxes>
+void processTimes(Boxes& boxes) {
     // The user's locale as Qt found it at start (QLocale's default is the system locale).
     const QLocale locale;
     for (Int16 k{1}; k <= Int16{200}; k = k + kOne)
         appendToEveryRow(boxes, kProcessTime, processTimeText(Int16{50} * k, locale));
 }
 
-void buzzerChoices(toolkit::BoxOperations& boxes) {
+template <class Boxes>
+void buzzerChoices(Boxes& boxes) {
     for (std::string_view entry : kBuzzerEntries)
         appendToEveryRow(boxes, kBuzzer, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
 }
@@ -91,11 +104,24 @@ QString processTimeText(Int16 millis, const QLocale& locale) {
     return text + QLatin1Char('S');
 }
 
-void loadChoiceLists(toolkit::BoxOperations& boxes) {
+namespace {
+
+template <class Boxes>
+void loadInto(Boxes& boxes) {
     codesAndColours(boxes);
     stepCounts(boxes);
     processTimes(boxes);
     buzzerChoices(boxes);
+}
+
+}  // namespace
+
+void loadChoiceLists(toolkit::BoxOperations& boxes) {
+    loadInto(boxes);
+}
+
+void loadChoiceLists(toolkit::FormBoxes& boxes) {
+    loadInto(boxes);
 }
 
 }  // namespace table

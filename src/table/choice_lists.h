@@ -10,6 +10,10 @@
 #include "toolkit/box_operations.h"
 #include "toolkit/errors.h"
 
+namespace toolkit {
+class FormBoxes;
+}
+
 namespace table {
 
 class OverflowError : public toolkit::RuntimeError {
@@ -46,7 +50,9 @@ QString processTimeText(Int16 millis, const QLocale& locale);
 inline constexpr std::string_view kBuzzerEntries[] = {"关", "开"};
 
 // Runs once before the window is shown. It handles no failure: a box operation that fails
-// raises its run-time error through it.
+// raises its run-time error through it. The same routine over the form's own boxes, with their
+// operations made in place rather than through virtual calls.
 void loadChoiceLists(toolkit::BoxOperations& boxes);
+void loadChoiceLists(toolkit::FormBoxes& boxes);
 
 }  // namespace table

@@ -13,6 +13,8 @@
 
 namespace toolkit {
 
+EntryTexts EntryTexts::shared_;
+
 std::uint32_t EntryTexts::idOfOther(const QString& text) {
     // The load routine hands the same text to every row in turn. Held here as well, that text
     // cannot change (a writer would get a copy of its own), so its place says it is the same.

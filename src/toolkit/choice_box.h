@@ -18,11 +18,9 @@ namespace toolkit {
 // texts, so a list only needs to name them.
 class EntryTexts {
   public:
-    // Inline: every append asks for it.
-    static EntryTexts& shared() {
-        static EntryTexts texts;
-        return texts;
-    }
+    // Inline: every append asks for it. Made before main (nothing in it needs the
+    // application), so that no call has to ask whether it is made yet.
+    static EntryTexts& shared() { return shared_; }
     // Inline, the text of the last call again: every append asks.
     std::uint32_t idOf(const QString& text) {
         const Held& last = held_[lastHeld_];
@@ -45,6 +43,8 @@ class EntryTexts {
 
     std::uint32_t idOfOther(const QString& text);
     std::uint32_t idOfNew(const QString& text);
+
+    static EntryTexts shared_;
 
     QHash<QString, std::uint32_t> ids_;
     QStringList texts_;

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/form_boxes.h"
 
-#include "toolkit/box.h"
-
 namespace toolkit {
 
 namespace {
@@ -29,14 +27,6 @@ const ControlArray& FormBoxes::arrayElsewhere(std::string_view name) {
     const ControlArray& found = form_.array(name);
     if (standsAt(found, name) && !found_[slot]) found_[slot] = &found;
     return found;
-}
-
-void FormBoxes::appendEntry(std::string_view array, int row, const QString& text) {
-    this->array(array).box(row).appendEntry(text);
-}
-
-void FormBoxes::setEditText(std::string_view array, int row, const QString& text) {
-    this->array(array).box(row).setEditText(text);
 }
 
 }  // namespace toolkit

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "toolkit/box.h"
 #include "toolkit/box_operations.h"
 #include "toolkit/form.h"
 
@@ -14,8 +15,16 @@ namespace toolkit {
 class FormBoxes final : public BoxOperations {
   public:
     explicit FormBoxes(const Form& form) : form_(form) {}
-    void appendEntry(std::string_view array, int row, const QString& text) override;
-    void setEditText(std::string_view array, int row, const QString& text) override;
+    // Inline: a load routine that knows it has these calls them in place, some sixty thousand
+    // times each.
+    [[gnu::always_inline]] void appendEntry(std::string_view array, int row,
+                                            const QString& text) override {
+        this->array(array).box(row).appendEntry(text);
+    }
+    [[gnu::always_inline]] void setEditText(std::string_view array, int row,
+                                            const QString& text) override {
+        this->array(array).box(row).setEditText(text);
+    }
 
   private:
     // A load routine names the same few arrays some hundred thousand times over, each time by
