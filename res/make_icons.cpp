@@ -2,45 +2,24 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // Draws the application icon — a door-number plate with its signal light — and writes it as
 // the Windows icon group (32 x 32 at 1 and 4 bits per pixel, 16 x 16 at 4 bits per pixel) and
-// as PNGs for the Linux icon theme. The drawing below is the icon's only source.
+// as PNGs for the Linux icon theme. The drawing (src/app/program_icon.cpp) is the icon's only
+// source; the program draws its window icon with it too.
 // Usage: make_icons OUTPUT-DIRECTORY
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 
+#include "app/program_icon.h"
+
 namespace {
 
-// The plate in a 16 x 16 design grid, scaled to every size.
-void drawPlate(QPainter& painter, int size, bool smooth) {
-    painter.setRenderHint(QPainter::Antialiasing, smooth);
-    painter.scale(size / 16.0, size / 16.0);
-    painter.setPen(Qt::NoPen);
-    // The plate: a dark frame around a light face.
-    painter.setBrush(QColor(0, 0, 128));
-    painter.drawRect(QRectF(1, 1, 14, 14));
-    painter.setBrush(QColor(255, 255, 255));
-    painter.drawRect(QRectF(2, 2, 12, 12));
-    // The signal light at the top, red as the table's state indicators.
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawEllipse(QRectF(5.5, 3, 5, 5));
-    // The room number, as three bars.
-    painter.setBrush(QColor(0, 0, 0));
-    for (int digit = 0; digit < 3; ++digit) painter.drawRect(QRectF(4 + 3 * digit, 10, 2, 3));
-}
-
 QImage render(int size, bool smooth) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    drawPlate(painter, size, smooth);
-    return image;
+    return app::drawProgramIcon(size, smooth);
 }
 
 // The 16 colours of a 4-bit Windows icon.

@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
 #include <QPixmap>
 #include <QWidget>
 
+#include "app/program_icon.h"
 #include "app/version.h"
 #include "platform/platform.h"
 #include "table/form1.h"
@@ -19,19 +19,14 @@ namespace {
 QIcon programIcon() {
     QIcon icon;
     // The sizes a window frame or task bar shows; the 256 px image is for launchers, which
-    // take it from the installed icon theme.
-    for (int size : {16, 32, 48}) {
-        // Read as the PNGs they are: a reader left to find the format loads every image plugin
-        // to ask it.
-        QImageReader reader(QStringLiteral(":/icons/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    // take it from the installed icon theme. Drawn here, as for the icon files: reading them
+    // back would map the PNG decoder, some 200 KiB more of memory at start.
+    for (int size : {16, 32, 48}) icon.addPixmap(QPixmap::fromImage(drawProgramIcon(size, true)));
     return icon;
 }
 
-// Gives the windows their icon once the first of them has painted: reading and decoding the
-// PNGs, and the image plugins Qt loads to read them, need not hold back the first frame.
+// Gives the windows their icon once the first of them has painted: drawing it need not hold
+// back the first frame.
 class IconAfterFirstFrame final : public QObject {
   public:
     explicit IconAfterFirstFrame(QObject* parent) : QObject(parent) {

@@ -81,7 +81,7 @@ ChoiceBox& Box::comboBox() {
 
 void Box::makeComboBox(bool forPointer, Qt::FocusReason focusReason) {
     const bool focusRestsHere = window()->focusWidget() == this;
-    comboBox_ = new ChoiceBox(this, std::exchange(entries_, {}), std::exchange(text_, {}));
+    comboBox_ = new ChoiceBox(this, entries_.take(), std::exchange(text_, {}));
     comboBox_->setObjectName(objectName() + kComboBoxSuffix);
     connect(this, &QObject::objectNameChanged, comboBox_,
             [this](const QString& name) { comboBox_->setObjectName(name + kComboBoxSuffix); });
@@ -120,7 +120,7 @@ void Box::setAccessibleDescription(const QString& description) {
 std::pair<QSize, QSize> Box::comboBoxSizeHints() const {
     // A child of the box, as its own will be, with the same list and text: it inherits the
     // same font, style and style sheet. Never shown, it is nothing the user sees.
-    ChoiceBox model(const_cast<Box*>(this), entries_, text_);
+    ChoiceBox model(const_cast<Box*>(this), entries_.ids(), text_);
     model.setObjectName(objectName() + kComboBoxSuffix);
     return {model.sizeHint(), model.minimumSizeHint()};
 }

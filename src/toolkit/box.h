@@ -80,7 +80,7 @@ class Box final : public QWidget {
     // each.
     void appendEntry(const QString& text) {
         if (comboBox_) return appendToComboBox(text);
-        entries_.push_back(EntryTexts::shared().idOf(text));
+        entries_.append(EntryTexts::shared().idOf(text));
     }
     // The empty text leaves the box blank with no entry selected.
     void setEditText(const QString& text) {
@@ -123,7 +123,7 @@ class Box final : public QWidget {
     std::pair<QSize, QSize> comboBoxSizeHints() const;
 
     BoxLook& look_;
-    EntryIds entries_;
+    EntryList entries_;
     QString text_;
     ChoiceBox* comboBox_ = nullptr;
     QPoint enteredAt_;  // where the pointer came in, on the screen

@@ -49,6 +49,49 @@ std::uint32_t EntryTexts::idOfNew(const QString& text) {
     return lastId_;
 }
 
+namespace {
+
+// The lists begun most recently: an empty list that takes the first id of one of them shares
+// its ids. A load routine begins the lists of a few columns in turn, row after row.
+constexpr std::size_t kRecentLists = 8;
+std::array<std::shared_ptr<EntryIds>, kRecentLists> recentLists;
+std::size_t nextRecentList = 0;
+
+}  // namespace
+
+void EntryList::appendElsewhere(std::uint32_t id) {
+    if (!ids_) {
+        for (const std::shared_ptr<EntryIds>& recent : recentLists)
+            if (recent && !recent->empty() && recent->front() == id) {
+                ids_ = recent;
+                size_ = 1;
+                return;
+            }
+        ids_ = std::make_shared<EntryIds>(1, id);
+        size_ = 1;
+        recentLists[nextRecentList] = ids_;
+        nextRecentList = (nextRecentList + 1) % kRecentLists;
+        return;
+    }
+    // This list takes a turn of its own here: its ids so far, and the new one, are its own.
+    auto own = std::make_shared<EntryIds>(ids_->begin(), ids_->begin() + std::ptrdiff_t(size_));
+    own->push_back(id);
+    ids_ = std::move(own);
+    ++size_;
+}
+
+EntryIds EntryList::ids() const {
+    if (!ids_) return {};
+    return EntryIds(ids_->begin(), ids_->begin() + std::ptrdiff_t(size_));
+}
+
+EntryIds EntryList::take() {
+    EntryIds taken = ids();
+    ids_.reset();
+    size_ = 0;
+    return taken;
+}
+
 int ChoiceListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(entries_.size());
 }

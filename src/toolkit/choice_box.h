@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace toolkit {
@@ -56,6 +57,40 @@ class EntryTexts {
 
 // A box's list as the ids of its entries' texts, in the order they were appended.
 using EntryIds = std::vector<std::uint32_t>;
+
+// The list of a box at rest. A load routine gives many boxes the very same list (every row of a
+// column, and the twelve colour columns alike): boxes whose lists begin alike share the ids,
+// each list being the first so many of them. Lists only grow, so a list that is the end of the
+// shared ids appends to them in place, and one that takes another turn gets ids of its own.
+class EntryList {
+  public:
+    std::size_t size() const { return size_; }
+    // Inline, the common cases: the next id is the one the shared ids have already, or the list
+    // is their end.
+    void append(std::uint32_t id) {
+        if (ids_) {
+            if (size_ < ids_->size() && (*ids_)[size_] == id) {
+                ++size_;
+                return;
+            }
+            if (size_ == ids_->size()) {
+                ids_->push_back(id);
+                ++size_;
+                return;
+            }
+        }
+        appendElsewhere(id);
+    }
+    // The list's ids as a list of their own; the list is left empty.
+    EntryIds take();
+    EntryIds ids() const;
+
+  private:
+    void appendElsewhere(std::uint32_t id);
+
+    std::shared_ptr<EntryIds> ids_;
+    std::size_t size_ = 0;
+};
 
 // The list behind one box: appended at the end, never sorted.
 class ChoiceListModel final : public QAbstractListModel {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -140,6 +141,7 @@ Form::Form(const FormDescription& description)
     window_->setMaximumSize(client_->size());
 
     installTableInterfaces();
+    openFonts(description);
     buildFrame(description.frame);
     new PanAfterFirstFrame(*frame_, *scroller->viewport());
     if (!description.table.columns.empty())
@@ -269,6 +271,21 @@ void Form::buildControl(const ControlSpec& spec) {
     }
     array.members_[row] = widget;
     array.boxes_[row] = box;
+}
+
+// Opening a font size reads the font's tables, for UMing its whole embedded-bitmap table, half
+// a megabyte, into a temporary: opened here, before any widget, rather than at the first paint,
+// that comes and goes while the program is small, and the peak at the first frame is lower by
+// as much. The fonts stay open in Qt's font cache for the widgets that use them.
+void Form::openFonts(const FormDescription& description) {
+    QFontMetrics(QApplication::font()).ascent();
+    for (auto controls : description.controls)
+        for (const ControlSpec& control : controls) {
+            if (control.font.isWindowDefault()) continue;
+            const std::size_t known = fonts_.size();
+            const QFont& font = fontOf(control.font);
+            if (fonts_.size() != known) QFontMetrics(font).ascent();
+        }
 }
 
 const QFont& Form::fontOf(const FontSpec& spec) {

@@ -88,6 +88,7 @@ class Form {
     void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);
     const QFont& fontOf(const FontSpec& spec);
+    void openFonts(const FormDescription& description);
 
     // Outlive the window: its boxes and captions paint with them.
     std::unique_ptr<BoxLook> look_;
