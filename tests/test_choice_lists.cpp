@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QtTest>
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "support.h"
 #include "table/choice_lists.h"
+#include "toolkit/form_boxes.h"
 
 using namespace testing_support;
 
@@ -149,6 +151,39 @@ class ChoiceListsTest : public QObject {
                                    member(qPrintable(QStringLiteral("Combo%1").arg(column)), 0))
                        ->count();
         QCOMPARE(all, 3532 + 2);
+    }
+
+    // Boxes at rest share the ids of lists that begin alike; each box still ends with exactly
+    // its own entries, in its own order, whatever the others were given before or after. "+"
+    // makes the box's combo box at that point.
+    void listsThatBeginAlike_data() {
+        QTest::addColumn<QStringList>("calls");  // "row text" or "row +"
+        QTest::newRow("rows in turn") << QStringList{"0 a", "1 a", "2 a", "0 b", "1 b", "2 b"};
+        QTest::newRow("other turns") << QStringList{"0 a", "1 a", "2 a", "0 b", "1 b", "2 x",
+                                                    "0 c", "1 d", "2 b", "3 x", "3 a"};
+        QTest::newRow("a shorter list later")
+            << QStringList{"0 a", "0 b", "0 c", "1 a", "1 b", "1 z", "2 a", "2 b", "2 c", "2 d"};
+        QTest::newRow("a combo box made midway")
+            << QStringList{"0 a", "1 a", "0 +", "0 b", "1 b", "1 c", "2 a", "2 b", "2 c", "2 +"};
+        QTest::newRow("the same text twice") << QStringList{"0 a", "0 a", "1 a", "1 b", "1 a"};
+    }
+    void listsThatBeginAlike() {
+        QFETCH(QStringList, calls);
+        auto form = buildForm1(false);
+        toolkit::FormBoxes boxes(*form);
+        std::map<int, QStringList> expected;
+        for (const QString& call : calls) {
+            const int row = call.section(QLatin1Char(' '), 0, 0).toInt();
+            const QString text = call.section(QLatin1Char(' '), 1);
+            if (text == QLatin1String("+")) {
+                QVERIFY(find<QComboBox>(*form, member("Combo9", row)));
+                continue;
+            }
+            boxes.appendEntry("Combo9", row, text);
+            expected[row] << text;
+        }
+        for (const auto& [row, list] : expected)
+            QCOMPARE(entries(find<QComboBox>(*form, member("Combo9", row))), list);
     }
 
     // Picking an entry with the keyboard shows exactly its text.
