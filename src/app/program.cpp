@@ -25,18 +25,21 @@ QIcon programIcon() {
     return icon;
 }
 
-// Gives the windows their icon once the first of them has painted: drawing it need not hold
-// back the first frame.
+// Gives the windows their icon once the settings window has painted: drawing it need not hold
+// back the first frame. It watches the window's client area alone, which the first frame always
+// paints (the window itself is covered by its scroll area and gets no paint of its own): a
+// filter on the whole application would be asked about each of the thousands of events before
+// the first frame.
 class IconAfterFirstFrame final : public QObject {
   public:
-    explicit IconAfterFirstFrame(QObject* parent) : QObject(parent) {
-        QCoreApplication::instance()->installEventFilter(this);
+    explicit IconAfterFirstFrame(QWidget& painted) : QObject(&painted), painted_(painted) {
+        painted.installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
-            QCoreApplication::instance()->removeEventFilter(this);
+            painted_.removeEventFilter(this);
             // Queued: after the frame now being painted has gone to the screen.
             QMetaObject::invokeMethod(
                 this,
@@ -48,6 +51,9 @@ class IconAfterFirstFrame final : public QObject {
         }
         return false;
     }
+
+  private:
+    QWidget& painted_;
 };
 
 }  // namespace
@@ -62,8 +68,17 @@ void prepareApplication() {
 int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad) {
     const std::unique_ptr<QApplication> application = platform::makeApplication(argc, argv);
     prepareApplication();
-    new IconAfterFirstFrame(application.get());
-    return toolkit::run(form1::description(), onLoad);
+    const auto load = [&onLoad](toolkit::Form& form) {
+        new IconAfterFirstFrame(*form.clientArea());
+        onLoad(form);
+    };
+    // A window that could not be built or loaded says so in a message of its own, which has
+    // the icon as the settings window would have had it.
+    const auto report = [](const QString& message) {
+        QApplication::setWindowIcon(programIcon());
+        toolkit::reportToUser(message);
+    };
+    return toolkit::run(form1::description(), load, report);
 }
 
 }  // namespace app

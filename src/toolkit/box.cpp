@@ -34,7 +34,7 @@ QPixmap BoxLook::render(QWidget& box, const BoxLookKey& key) {
     // inherits all that one will inherit, style sheets included; shown, it takes the colours of
     // an active or inactive window as that one does. It stands off the box, where nothing of
     // it is drawn and no pointer reaches it.
-    ChoiceBox model(&box, {}, key.text);
+    ChoiceBox model(&box, ChoiceBox::LookOnly{}, key.text);
     // A style sheet may pick the combo box by its name.
     model.setObjectName(box.objectName() + Box::kComboBoxSuffix);
     model.setFocusPolicy(Qt::NoFocus);

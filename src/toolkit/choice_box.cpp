@@ -128,9 +128,23 @@ int ChoiceListModel::insertionListeners() const {
 
 ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     : QComboBox(parent), model_(new ChoiceListModel(this)) {
+    setModel(model_);
+    setUpEditField();
+    // Given to the model only now that it is in place: a model set with entries in it would
+    // have its first entry selected.
+    for (std::uint32_t id : entries) model_->append(id, false);
+    setEditText(text);
+    ownListeners_ = model_->insertionListeners();
+}
+
+ChoiceBox::ChoiceBox(QWidget* parent, LookOnly, const QString& text) : QComboBox(parent) {
+    setUpEditField();
+    setEditText(text);
+}
+
+void ChoiceBox::setUpEditField() {
     // The wheel does not take the focus: a turn in passing must not pick a box to step.
     setFocusPolicy(Qt::StrongFocus);
-    setModel(model_);
     // setLineEdit makes a QCompleter of its own for a line edit that has none, only for it to
     // be removed below; one placeholder shared by all boxes spares making 272 of them. It goes
     // with the application it belongs to; a later application gets one of its own.
@@ -145,21 +159,17 @@ ChoiceBox::ChoiceBox(QWidget* parent, EntryIds entries, const QString& text)
     // adds the typed text to the list.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
-    // Given to the model only now that it is in place: a model set with entries in it would
-    // have its first entry selected.
-    for (std::uint32_t id : entries) model_->append(id, false);
-    setEditText(text);
-    ownListeners_ = model_->insertionListeners();
 }
 
 bool ChoiceBox::listHasView() const {
-    return model_->insertionListeners() > ownListeners_;
+    return model_ && model_->insertionListeners() > ownListeners_;
 }
 
 // An append leaves the edit text as it is. Until the box's list has a view nothing needs to
 // hear of it; once it has one, the view is told, and QComboBox's habit of selecting the first
 // entry of a list that was empty is undone.
 void ChoiceBox::appendEntry(const QString& text) {
+    if (!model_) return;  // a combo box only to be looked at has no list
     const bool observed = listHasView();
     if (!observed || count() > 0) {
         model_->append(text, observed);

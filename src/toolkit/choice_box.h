@@ -120,6 +120,11 @@ class ChoiceBox final : public QComboBox {
   public:
     // A combo box that already has a list and a text, as its box hands them over.
     explicit ChoiceBox(QWidget* parent, EntryIds entries = {}, const QString& text = {});
+    // A combo box only to be looked at, for the picture of a box at rest: the same edit field,
+    // settings and text as any, but no list of its own (which no picture shows), and it takes
+    // no entries.
+    struct LookOnly {};
+    ChoiceBox(QWidget* parent, LookOnly, const QString& text);
 
     void appendEntry(const QString& text);
     // The empty text leaves the box blank with no entry selected.
@@ -136,7 +141,9 @@ class ChoiceBox final : public QComboBox {
     void wheelEvent(QWheelEvent* event) override;
 
   private:
-    ChoiceListModel* model_;
+    void setUpEditField();
+
+    ChoiceListModel* model_ = nullptr;
     int ownListeners_ = 0;
 };
 

@@ -30,8 +30,10 @@ class FormBoxes final : public BoxOperations {
     // A load routine names the same few arrays some hundred thousand times over, each time by
     // the characters of the description itself: an array once found is remembered in a small
     // table by the place of its name, and known again at once when a name stands at the very
-    // place of the array's own. Any other name is compared by its characters.
-    static constexpr std::size_t kRememberedBits = 8;
+    // place of the array's own. Any other name is compared by its characters. A thousand
+    // places for a few dozen names: two that fall on one place cost a probe at every call
+    // (with 256 places, two of the sixteen box columns did, 0.25 M instructions a load).
+    static constexpr std::size_t kRememberedBits = 10;
 
     // Inline, the first place looked at: most often the array is there.
     const ControlArray& array(std::string_view name) {

@@ -168,8 +168,12 @@ void StateIndicator::paintEvent(QPaintEvent*) {
     const int diameter =
         static_cast<int>(std::floor(std::min(width(), height()) * toDevice.m11() + 1e-6));
     const QPoint corner = toDevice.map(QPointF(0, 0)).toPoint();
-    for (const QRect& span : discSpans(diameter))
-        painter.fillRect(span.translated(corner), QColor(255, 0, 0));
+    std::vector<QRect> spans = discSpans(diameter);
+    for (QRect& span : spans) span.translate(corner);
+    // In one call: a fill of its own for each row costs some 500 instructions more a row.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawRects(spans.data(), static_cast<int>(spans.size()));
 }
 
 }  // namespace toolkit
