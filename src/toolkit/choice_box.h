@@ -64,7 +64,6 @@ using EntryIds = std::vector<std::uint32_t>;
 // shared ids appends to them in place, and one that takes another turn gets ids of its own.
 class EntryList {
   public:
-    std::size_t size() const { return size_; }
     // Inline, the common cases: the next id is the one the shared ids have already, or the list
     // is their end.
     void append(std::uint32_t id) {

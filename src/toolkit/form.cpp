@@ -274,9 +274,9 @@ void Form::buildControl(const ControlSpec& spec) {
 }
 
 // Opening a font size reads the font's tables, for UMing its whole embedded-bitmap table, half
-// a megabyte, into a temporary: opened here, before any widget, rather than at the first paint,
-// that comes and goes while the program is small, and the peak at the first frame is lower by
-// as much. The fonts stay open in Qt's font cache for the widgets that use them.
+// a megabyte, into a temporary: opened here, before any widget, rather than at the first paint
+// with the widgets and the window's backing store in memory, the peak is some 130 KiB lower.
+// The fonts stay open in Qt's font cache for the widgets that use them.
 void Form::openFonts(const FormDescription& description) {
     QFontMetrics(QApplication::font()).ascent();
     for (auto controls : description.controls)
