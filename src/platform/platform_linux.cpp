@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QVersionNumber>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -47,17 +48,29 @@ void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
+// A display server that goes away while the program writes to it (xcb and Xlib write to the X
+// socket with plain writes) would end the program by SIGPIPE, with no word of why: the write
+// fails instead, and the window system's own handling ends the program with status 1 and says
+// the display is gone (seen once in thirty kills of the X server just after start, on Debian
+// 13). The program writes to no pipe whose reader may go.
+void failWritesToClosedConnections() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 // A Wayland compositor holds a window to its size limits with the decorations Qt draws. Qt 6.4
 // passes the limits on as they are, the client area's, so the program adds the frame itself;
 // Qt 6.8 adds its decorations itself, and the frame added twice let the window grow past the
 // table by the frame and its shadow (1344x733 for a frame of 1322x673 under mutter 48).
 // Debian 12 has 6.4 and Debian 13 6.8; the releases between were not tried.
-bool waylandLimitsNeedFrame() { return QLibraryInfo::version() < QVersionNumber(6, 8); }
+bool waylandLimitsNeedFrame() {
+    return QLibraryInfo::version() < QVersionNumber(6, 8);
+}
 
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     returnLargeBlocks();
+    failWritesToClosedConnections();
     if (!resourcesSuffice()) std::exit(kResourceExitStatus);
     endOnResourceFailure();
     if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
