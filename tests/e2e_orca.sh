@@ -57,7 +57,13 @@ CONF
 speech-dispatcher --run-single --timeout 0 --config-dir "$work/speechd" \
     --pid-file "$work/speechd.pid" >"$work/speechd.out" 2>&1 &
 speechd=$!
-for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break; sleep 0.05; done
+# Up to 30 s: Speech Dispatcher 0.12 (Debian 13) once took more than 5 s to open its socket
+# beside the rest of the suite.
+for _ in $(seq 600); do
+    [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] && break
+    kill -0 "$speechd" 2>/dev/null || break
+    sleep 0.05
+done
 [ -S "$XDG_RUNTIME_DIR/speechd.sock" ] || { cat "$work/speechd.out"; fail "no speech server"; exit 1; }
 
 # The accessibility bus, on, before the program: Orca then finds the window in the focus when
