@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLabel>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "app/program.h"
 #include "table/form1.h"
 #include "toolkit/box.h"
+#include "toolkit/caption.h"
 #include "toolkit/form.h"
 #include "toolkit/form_boxes.h"
 

@@ -123,7 +123,7 @@ class RowEditorsTest : public QObject {
         QCOMPARE(control->geometry(), onScreen(twips));
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         if (text.isEmpty()) return;  // an indicator
-        auto* letter = qobject_cast<QLabel*>(control);
+        auto* letter = qobject_cast<toolkit::Caption*>(control);
         QVERIFY(letter);
         QCOMPARE(letter->text(), text);
         QCOMPARE(letter->font().family(), QStringLiteral("宋体"));

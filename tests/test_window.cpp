@@ -154,7 +154,7 @@ class WindowTest : public QObject {
         QFETCH(QString, caption);
         QFETCH(QRect, twips);
         const auto& form = form_;
-        auto* label = find<QLabel>(*form, name);
+        auto* label = find<toolkit::Caption>(*form, name);
         QVERIFY2(label, qPrintable(name));
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->geometry(), pxRect(twips.x(), twips.y(), twips.width(), twips.height()));

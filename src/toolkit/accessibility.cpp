@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "toolkit/box.h"
+#include "toolkit/caption.h"
 #include "toolkit/table_widgets.h"
 
 namespace toolkit {
@@ -330,6 +331,7 @@ QAccessibleInterface* tableInterface(const QString&, QObject* object) {
                 return new LeftOutInterface(widget);
         }
     }
+    if (auto* caption = qobject_cast<Caption*>(object)) return captionInterface(*caption);
     // A box's combo box is its box's cell.
     auto* comboBox = qobject_cast<QComboBox*>(object);
     if (!comboBox) return nullptr;

@@ -2,10 +2,38 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/caption.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
 namespace toolkit {
+namespace {
+
+constexpr int kTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+class CaptionInterface final : public QAccessibleWidget {
+  public:
+    explicit CaptionInterface(Caption& caption)
+        : QAccessibleWidget(&caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString named = widget()->accessibleName();
+            return named.isEmpty() ? static_cast<const Caption*>(widget())->text() : named;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+}  // namespace
 
 QStaticText CaptionTexts::laidOut(const QString& text, const QFont& font) {
     const auto found = std::find_if(texts_.begin(), texts_.end(), [&](const LaidOut& laidOut) {
@@ -20,23 +48,46 @@ QStaticText CaptionTexts::laidOut(const QString& text, const QFont& font) {
 }
 
 Caption::Caption(const QString& text, QWidget* parent, CaptionTexts& texts)
-    : QLabel(parent), texts_(texts) {
-    // The format first: a label told its format after its text takes the text again.
-    setTextFormat(Qt::PlainText);
-    setText(text);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(0);
+    : QWidget(parent), text_(text), texts_(texts) {
+    // As a label does when given its text: a screen reader asks for the caption from here on.
+    tellNameChanged();
 }
 
-void Caption::paintEvent(QPaintEvent* event) {
-    // Anything but a plain, single-line, top-left caption is the label's own to draw.
-    if (textFormat() != Qt::PlainText || wordWrap() ||
-        alignment() != (Qt::AlignLeft | Qt::AlignTop) || text().contains(QLatin1Char('\n')) ||
-        frameWidth() != 0 || indent() > 0)
-        return QLabel::paintEvent(event);
+void Caption::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+    tellNameChanged();
+}
+
+QSize Caption::sizeHint() const {
+    return fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), kTopLeft, text_).size();
+}
+
+void Caption::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawStaticText(contentsRect().topLeft(), texts_.laidOut(text(), font()));
+    // A laid-out text is one line.
+    if (text_.contains(QLatin1Char('\n')))
+        painter.drawText(rect(), kTopLeft, text_);
+    else
+        painter.drawStaticText(QPointF(0, 0), texts_.laidOut(text_, font()));
+}
+
+void Caption::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) updateGeometry();
+    QWidget::changeEvent(event);
+}
+
+void Caption::tellNameChanged() {
+    if (!accessibleName().isEmpty()) return;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+QAccessibleInterface* captionInterface(Caption& caption) {
+    return new CaptionInterface(caption);
 }
 
 }  // namespace toolkit

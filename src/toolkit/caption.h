@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-// The table's captions and R/G/B letters: labels that draw their text laid out beforehand. The
-// table has 230 of them and 29 texts between them ("R", "G" and "B" 68 times each); a plain label
-// lays out and shapes its text again at every paint, one of these only once for every caption
-// of the same text and font.
+// The table's captions and R/G/B letters: plain-text labels, drawn top left with their text laid
+// out beforehand. The table has 230 of them and 29 texts between them ("R", "G" and "B" 68 times
+// each); a plain QLabel lays out and shapes its text again at every paint, one of these only
+// once for every caption of the same text and font.
 #pragma once
 
-#include <QLabel>
 #include <QStaticText>
+#include <QWidget>
 #include <vector>
+
+class QAccessibleInterface;
 
 namespace toolkit {
 
@@ -29,17 +31,33 @@ class CaptionTexts {
     std::vector<LaidOut> texts_;
 };
 
-// A plain-text label, aligned top left; it stays a QLabel for everything but its drawing, which
-// is the same.
-class Caption final : public QLabel {
+// A caption is a widget of its own, not a QLabel: of a label it would use only the text, and a
+// label's rich-text, buddy and pixmap machinery costs some 9,000 instructions a caption before
+// the first frame. To a screen reader it is what a label is: static text, read-only, its name
+// its text.
+class Caption final : public QWidget {
+    Q_OBJECT  // a class of its own, which the accessibility factory knows
+
   public:
     Caption(const QString& text, QWidget* parent, CaptionTexts& texts);
 
+    QString text() const { return text_; }
+    void setText(const QString& text);
+    // The text's own size in the caption's font, as a label's.
+    QSize sizeHint() const override;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
+    void tellNameChanged();
+
+    QString text_;
     CaptionTexts& texts_;
 };
+
+// The interface a screen reader reads of a caption.
+QAccessibleInterface* captionInterface(Caption& caption);
 
 }  // namespace toolkit
