@@ -368,6 +368,37 @@ class ChoiceListsTest : public QObject {
         QCOMPARE(boxes.calls, failAt);
     }
 
+    // Over a form's own boxes the routine finds a column's array once, yet an array that is
+    // missing still fails at the very call that first names it: the calls before it were made.
+    void missingArrayFailsWhereFirstNamed() {
+        const toolkit::FormDescription whole = form1::description();
+        toolkit::FormDescription lacking = whole;
+        std::vector<toolkit::ControlSpec> kept;
+        for (auto controls : whole.controls)
+            for (const toolkit::ControlSpec& control : controls)
+                if (control.name != "Combo9") kept.push_back(control);
+        lacking.controls = {kept};
+        lacking.table = {};
+        toolkit::Form form(lacking);
+        toolkit::FormBoxes boxes(form);
+        try {
+            table::loadChoiceLists(boxes);
+            QFAIL("the routine went on without Combo9");
+        } catch (const toolkit::RuntimeError& error) {
+            QCOMPARE(QString::fromStdString(error.what()),
+                     QStringLiteral("Control array Combo9 does not exist"));
+        }
+        // Row 0 of the first value: the control command, then Combo5 to Combo7 appended and
+        // cleared, then Combo8 appended; Combo9 comes next.
+        for (const char* made : {"Combo1(0)", "Combo5(0)", "Combo8(0)"}) {
+            auto* box = find<QComboBox>(form, made);
+            QVERIFY2(box, made);
+            QCOMPARE(entries(box).size(), 1);
+        }
+        QCOMPARE(entries(find<QComboBox>(form, "Combo1(1)")).size(), 0);
+        QCOMPARE(entries(find<QComboBox>(form, "Combo10(0)")).size(), 0);
+    }
+
   private:
     std::unique_ptr<toolkit::Form> form_;
 };

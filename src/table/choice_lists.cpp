@@ -3,6 +3,7 @@
 #include "table/choice_lists.h"
 
 #include <QLocale>
+#include <array>
 #include <cmath>
 
 #include "table/row_editors.h"
@@ -20,25 +21,55 @@ std::string_view arrayOf(int column) {
 
 // The routine is written once for any box operations: over the form's own (a final class, its
 // operations inline) each of the 120,000 calls is made in place, over any others through their
-// virtual functions. Left to itself the compiler keeps these two, and the form's operations, as
-// calls: some 25 instructions a call.
+// virtual functions.
+//
+// The boxes of one column, as the routine names them: each append and clear is a box
+// operation on the column's array and a row. Over any box operations the array is named at
+// every call.
 template <class Boxes>
-[[gnu::always_inline]] inline void append(Boxes& boxes, int column, Int16 row,
-                                          const QString& text) {
-    boxes.appendEntry(arrayOf(column), row.value(), text);
-}
+class Column {
+  public:
+    Column(Boxes& boxes, int column) : boxes_(boxes), array_(arrayOf(column)) {}
+    void append(Int16 row, const QString& text) { boxes_.appendEntry(array_, row.value(), text); }
+    void clear(Int16 row) { boxes_.setEditText(array_, row.value(), QString()); }
 
-template <class Boxes>
-[[gnu::always_inline]] inline void clear(Boxes& boxes, int column, Int16 row) {
-    boxes.setEditText(arrayOf(column), row.value(), QString());
-}
+  private:
+    Boxes& boxes_;
+    std::string_view array_;
+};
+
+// Over the form's own boxes the array is found at the column's first call, where naming it
+// would first find it (or raise the error of an array that does not exist), and kept for the
+// calls after. Left to itself the compiler keeps these and the form's operations as calls:
+// some 25 instructions a call.
+template <>
+class Column<toolkit::FormBoxes> {
+  public:
+    Column(toolkit::FormBoxes& boxes, int column) : boxes_(boxes), name_(arrayOf(column)) {}
+    [[gnu::always_inline]] void append(Int16 row, const QString& text) {
+        toolkit::FormBoxes::appendEntry(array(), row.value(), text);
+    }
+    [[gnu::always_inline]] void clear(Int16 row) {
+        toolkit::FormBoxes::setEditText(array(), row.value(), QString());
+    }
+
+  private:
+    [[gnu::always_inline]] const toolkit::ControlArray& array() {
+        if (!array_) array_ = &boxes_.array(name_);
+        return *array_;
+    }
+
+    toolkit::FormBoxes& boxes_;
+    std::string_view name_;
+    const toolkit::ControlArray* array_ = nullptr;
+};
 
 // One value for every row: append it, then clear the box.
 template <class Boxes>
-void appendToEveryRow(Boxes& boxes, int column, const QString& text) {
+void appendToEveryRow(Column<Boxes>& column, const QString& text) {
     for (Int16 row{0}; row <= kLastRow; row = row + kOne) {
-        append(boxes, column, row, text);
-        clear(boxes, column, row);
+        column.append(row, text);
+        column.clear(row);
     }
 }
 
@@ -47,17 +78,31 @@ constexpr int kFirstColour = 4;
 
 template <class Boxes>
 void codesAndColours(Boxes& boxes) {
+    Column<Boxes> code{boxes, kControlCommand};
+    std::array<Column<Boxes>, 12> colours{{
+        {boxes, kFirstColour + 0},
+        {boxes, kFirstColour + 1},
+        {boxes, kFirstColour + 2},
+        {boxes, kFirstColour + 3},
+        {boxes, kFirstColour + 4},
+        {boxes, kFirstColour + 5},
+        {boxes, kFirstColour + 6},
+        {boxes, kFirstColour + 7},
+        {boxes, kFirstColour + 8},
+        {boxes, kFirstColour + 9},
+        {boxes, kFirstColour + 10},
+        {boxes, kFirstColour + 11},
+    }};
     for (Int16 v{0}; v <= Int16{255}; v = v + kOne) {
-        const QString code = controlCodeText(v);
-        const QString colour = decimalText(v);
+        const QString codeText = controlCodeText(v);
+        const QString colourText = decimalText(v);
         for (Int16 row{0}; row <= kLastRow; row = row + kOne) {
-            append(boxes, kControlCommand, row, code);
-            clear(boxes, kControlCommand, row);
-            for (int state = 0; state < 4; ++state) {
-                const int red = kFirstColour + 3 * state;
-                for (int column = red; column < red + 3; ++column)
-                    append(boxes, column, row, colour);
-                for (int column = red; column < red + 3; ++column) clear(boxes, column, row);
+            code.append(row, codeText);
+            code.clear(row);
+            for (std::size_t state = 0; state < 4; ++state) {
+                const std::size_t red = 3 * state;
+                for (std::size_t c = red; c < red + 3; ++c) colours[c].append(row, colourText);
+                for (std::size_t c = red; c < red + 3; ++c) colours[c].clear(row);
             }
         }
     }
@@ -65,22 +110,24 @@ void codesAndColours(Boxes& boxes) {
 
 template <class Boxes>
 void stepCounts(Boxes& boxes) {
-    for (Int16 n{1}; n <= Int16{4}; n = n + kOne)
-        appendToEveryRow(boxes, kStepCount, decimalText(n));
+    Column<Boxes> steps{boxes, kStepCount};
+    for (Int16 n{1}; n <= Int16{4}; n = n + kOne) appendToEveryRow(steps, decimalText(n));
 }
 
 template <class Boxes>
 void processTimes(Boxes& boxes) {
     // The user's locale as Qt found it at start (QLocale's default is the system locale).
     const QLocale locale;
+    Column<Boxes> times{boxes, kProcessTime};
     for (Int16 k{1}; k <= Int16{200}; k = k + kOne)
-        appendToEveryRow(boxes, kProcessTime, processTimeText(Int16{50} * k, locale));
+        appendToEveryRow(times, processTimeText(Int16{50} * k, locale));
 }
 
 template <class Boxes>
 void buzzerChoices(Boxes& boxes) {
+    Column<Boxes> buzzer{boxes, kBuzzer};
     for (std::string_view entry : kBuzzerEntries)
-        appendToEveryRow(boxes, kBuzzer, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
+        appendToEveryRow(buzzer, QString::fromUtf8(entry.data(), qsizetype(entry.size())));
 }
 
 }  // namespace

@@ -26,6 +26,26 @@ class FormBoxes final : public BoxOperations {
         this->array(array).box(row).setEditText(text);
     }
 
+    // The same on an array found once: a routine that names one array for a whole loop may
+    // find it at the loop's first call and keep it (finding the array was a sixth of each
+    // call). Inline, the first place looked at: most often the array is there; raises the
+    // run-time error of an array that does not exist.
+    const ControlArray& array(std::string_view name) {
+        const ControlArray* remembered = found_[slotOf(name)];
+        if (remembered && remembered->key().data() == name.data() &&
+            remembered->key().size() == name.size())
+            return *remembered;
+        return arrayElsewhere(name);
+    }
+    [[gnu::always_inline]] static void appendEntry(const ControlArray& array, int row,
+                                                   const QString& text) {
+        array.box(row).appendEntry(text);
+    }
+    [[gnu::always_inline]] static void setEditText(const ControlArray& array, int row,
+                                                   const QString& text) {
+        array.box(row).setEditText(text);
+    }
+
   private:
     // A load routine names the same few arrays some hundred thousand times over, each time by
     // the characters of the description itself: an array once found is remembered in a small
@@ -35,14 +55,6 @@ class FormBoxes final : public BoxOperations {
     // (with 256 places, two of the sixteen box columns did, 0.25 M instructions a load).
     static constexpr std::size_t kRememberedBits = 10;
 
-    // Inline, the first place looked at: most often the array is there.
-    const ControlArray& array(std::string_view name) {
-        const ControlArray* remembered = found_[slotOf(name)];
-        if (remembered && remembered->key().data() == name.data() &&
-            remembered->key().size() == name.size())
-            return *remembered;
-        return arrayElsewhere(name);
-    }
     const ControlArray& arrayElsewhere(std::string_view name);
     // The names of a description lie a few bytes apart: a multiplicative hash of the place
     // spreads them over the table.
