@@ -125,6 +125,12 @@ Form::Form(const FormDescription& description)
     : look_(std::make_unique<BoxLook>()),
       captionTexts_(std::make_unique<CaptionTexts>()),
       window_(std::make_unique<QWidget>()) {
+    // The window is built for the screen it is about to be shown on, the one Qt would take for
+    // it now: told so, every widget made for it finds that screen at once as it resolves its
+    // font for it, twice before the window is shown. Untold, each asks which screen holds the
+    // centre of a window not yet placed (some 900 instructions a time, 1 M in all). The window
+    // is placed and made on this screen before any event could take the screen away.
+    window_->setScreen(window_->screen());
     window_->setObjectName(qstr(description.window.name));
     window_->setWindowTitle(qstr(description.window.caption));
 
