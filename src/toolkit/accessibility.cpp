@@ -318,8 +318,11 @@ class LeftOutInterface final : public QAccessibleWidget {
 QAccessibleInterface* tableInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (qobject_cast<Box*>(object) || qobject_cast<GridLine*>(object) ||
-        qobject_cast<StateIndicator*>(object))
+    // The table's classes are final: each is known by its meta-object alone, where a cast
+    // would walk the class chain (some 600 widgets ask before the first frame).
+    const QMetaObject* kind = object->metaObject();
+    if (kind == &Box::staticMetaObject || kind == &GridLine::staticMetaObject ||
+        kind == &StateIndicator::staticMetaObject)
         return new LeftOutInterface(widget);
     const auto& known = members();
     if (auto found = known.constFind(object); found != known.constEnd()) {
@@ -331,7 +334,7 @@ QAccessibleInterface* tableInterface(const QString&, QObject* object) {
                 return new LeftOutInterface(widget);
         }
     }
-    if (auto* caption = qobject_cast<Caption*>(object)) return captionInterface(*caption);
+    if (kind == &Caption::staticMetaObject) return captionInterface(*static_cast<Caption*>(object));
     // A box's combo box is its box's cell.
     auto* comboBox = qobject_cast<QComboBox*>(object);
     if (!comboBox) return nullptr;
