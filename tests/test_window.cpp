@@ -171,6 +171,7 @@ class WindowTest : public QObject {
         QVERIFY(spoken);
         QCOMPARE(spoken->role(), QAccessible::StaticText);
         QCOMPARE(spoken->text(QAccessible::Name), caption);
+        QVERIFY(spoken->state().readOnly);
     }
 
     void gridLines_data() {

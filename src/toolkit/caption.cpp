@@ -49,16 +49,10 @@ QStaticText CaptionTexts::laidOut(const QString& text, const QFont& font) {
 
 Caption::Caption(const QString& text, QWidget* parent, CaptionTexts& texts)
     : QWidget(parent), text_(text), texts_(texts) {
-    // As a label does when given its text: a screen reader asks for the caption from here on.
-    tellNameChanged();
-}
-
-void Caption::setText(const QString& text) {
-    if (text == text_) return;
-    text_ = text;
-    updateGeometry();
-    update();
-    tellNameChanged();
+    // As a label does when given its text, it tells of its name: its interface for a screen
+    // reader is made now, a caption's, before the table says which captions it reads itself.
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
 }
 
 QSize Caption::sizeHint() const {
@@ -78,12 +72,6 @@ void Caption::paintEvent(QPaintEvent*) {
 void Caption::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) updateGeometry();
     QWidget::changeEvent(event);
-}
-
-void Caption::tellNameChanged() {
-    if (!accessibleName().isEmpty()) return;
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 QAccessibleInterface* captionInterface(Caption& caption) {

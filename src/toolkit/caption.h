@@ -32,7 +32,7 @@ class CaptionTexts {
 };
 
 // A caption is a widget of its own, not a QLabel: of a label it would use only the text, and a
-// label's rich-text, buddy and pixmap machinery costs some 9,000 instructions a caption before
+// label's rich-text, buddy and pixmap machinery costs some 8,000 instructions a caption before
 // the first frame. To a screen reader it is what a label is: static text, read-only, its name
 // its text.
 class Caption final : public QWidget {
@@ -42,7 +42,6 @@ class Caption final : public QWidget {
     Caption(const QString& text, QWidget* parent, CaptionTexts& texts);
 
     QString text() const { return text_; }
-    void setText(const QString& text);
     // The text's own size in the caption's font, as a label's.
     QSize sizeHint() const override;
 
@@ -51,8 +50,6 @@ class Caption final : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
-    void tellNameChanged();
-
     QString text_;
     CaptionTexts& texts_;
 };
