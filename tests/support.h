@@ -19,6 +19,7 @@
 #include "toolkit/caption.h"
 #include "toolkit/form.h"
 #include "toolkit/form_boxes.h"
+#include "toolkit/table_widgets.h"
 
 namespace testing_support {
 

@@ -146,17 +146,18 @@ class AccessibilityTest : public QObject {
         QCOMPARE(places.size(), 272);
         QCOMPARE(captionNamed, 1);
         QVERIFY(!all.contains(
-            QAccessible::queryAccessibleInterface(find(*form_, QStringLiteral("Shape2(3)")))));
-        QVERIFY(!all.contains(
             QAccessible::queryAccessibleInterface(find(*form_, QStringLiteral("Label13(3)")))));
-        // Left out, and if asked for all the same, called nothing.
-        for (const char* shown : {"Shape2(3)", "Line9"}) {
-            QAccessibleInterface* node =
-                QAccessible::queryAccessibleInterface(find(*form_, QLatin1String(shown)));
-            QVERIFY(!all.contains(node));
-            QVERIFY(node->text(QAccessible::Name).isEmpty());
-            QVERIFY(node->state().invisible);
-        }
+        // An indicator is no widget, nothing a screen reader is told of or finds.
+        auto* indicator = find<toolkit::StateIndicator>(*form_, QStringLiteral("Shape2(3)"));
+        QVERIFY(indicator);
+        QVERIFY(!QAccessible::queryAccessibleInterface(indicator));
+        // A grid line is left out, and if asked for all the same, called nothing.
+        QAccessibleInterface* line =
+            QAccessible::queryAccessibleInterface(find(*form_, QStringLiteral("Line9")));
+        QVERIFY(line);
+        QVERIFY(!all.contains(line));
+        QVERIFY(line->text(QAccessible::Name).isEmpty());
+        QVERIFY(line->state().invisible);
     }
 
     // The frame is a table of 17 function rows by 16 columns, with the headers as a screen

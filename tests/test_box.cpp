@@ -192,9 +192,9 @@ class BoxTest : public QObject {
     // The form's control is the box for the window's whole life: the same object before and
     // after its combo box is made, keeping whatever was set on it.
     void boxKeepsItsIdentityAndState() {
-        QWidget* listed = &form_->member("Combo3", 5);
+        QObject* listed = &form_->member("Combo3", 5);
         Box* box = untouchedBox(QStringLiteral("Combo3(5)"));
-        QCOMPARE(listed, box);
+        QCOMPARE(listed, static_cast<QObject*>(box));
         box->setProperty("checked", QStringLiteral("by hand"));
         box->setToolTip(QStringLiteral("过程时间"));
         Box* disabled = untouchedBox(QStringLiteral("Combo3(6)"));
@@ -377,7 +377,7 @@ class BoxTest : public QObject {
         for (int column = 1; column <= kColumns; ++column)
             for (int row = 0; row < 17; ++row) {
                 const QWidget& listed =
-                    form_->member(qPrintable(QStringLiteral("Combo%1").arg(column)), row);
+                    form_->box(qPrintable(QStringLiteral("Combo%1").arg(column)), row);
                 QCOMPARE(listed.objectName(), boxName(column, row));
                 QVERIFY(hasComboBox(&listed));
             }

@@ -169,6 +169,41 @@ class DisplayScalesTest : public QObject {
         QVERIFY(qAbs(lines.last().first - ratio * (px(240) + px(7550))) <= 1);
     }
 
+    // A box's caret or a combo box's coming repaints the frame beneath it alone: every disc
+    // comes out whole of a repaint of itself or of the pixels round it, at every scale (a disc's
+    // corner rounds to the nearest device pixel, which may lie in the frame's pixel before it).
+    void discsSurviveRepaintsBesideThem_data() {
+        QTest::addColumn<QString>("screen");
+        for (const Screen& screen : kScreens)
+            QTest::addRow("%s %%", screen.name) << QString::fromLatin1(screen.name);
+    }
+
+    void discsSurviveRepaintsBesideThem() {
+        QFETCH(QString, screen);
+        QWidget* window = form_->window();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        moveTo(window, screenNamed(screen));
+        QWidget* frame = find(*form_, QStringLiteral("Frame1"));
+        const auto shown = [&] { return window->screen()->grabWindow(window->winId()).toImage(); };
+        // Once repainted at the screen's scale.
+        QTRY_COMPARE(shown().size(), window->size());
+        const QImage before = shown();
+        const QList<toolkit::StateIndicator*> indicators =
+            frame->findChildren<toolkit::StateIndicator*>();
+        QCOMPARE(indicators.size(), 68);
+        for (const toolkit::StateIndicator* indicator : indicators) {
+            const QRect disc = indicator->geometry();
+            for (const QRect& beside :
+                 {QRect(disc.left() - 1, disc.top(), 1, disc.height()),
+                  QRect(disc.left(), disc.top() - 1, disc.width(), 1),
+                  QRect(disc.right() + 1, disc.top(), 1, disc.height()),
+                  QRect(disc.left(), disc.bottom() + 1, disc.width(), 1), disc})
+                frame->repaint(beside);
+        }
+        QCOMPARE(shown(), before);
+    }
+
   private:
     // As a user drags the window onto a screen. Qt 6.8's offscreen platform keeps the window's
     // size in device pixels, and so changes it in the window's own: it is given its size again,

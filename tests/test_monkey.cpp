@@ -254,7 +254,7 @@ class MonkeyTest : public QObject {
         const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const char* shape : {"Shape1", "Shape2", "Shape3", "Shape4"})
             for (int row = 0; row < kRows; ++row) {
-                QWidget* indicator = find(*form_, member(shape, row));
+                auto* indicator = find<toolkit::StateIndicator>(*form_, member(shape, row));
                 QVERIFY2(image.pixelColor(indicator->geometry().center()) == QColor(255, 0, 0),
                          qPrintable(indicator->objectName() + " is not red, " + where()));
             }

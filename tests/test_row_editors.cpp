@@ -118,11 +118,19 @@ class RowEditorsTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QRect, twips);
         QFETCH(QString, text);
+        if (text.isEmpty()) {
+            // An indicator: a place the frame draws, no widget to take the focus.
+            auto* indicator = find<toolkit::StateIndicator>(*unloaded_, name);
+            QVERIFY2(indicator, qPrintable(name));
+            QCOMPARE(indicator->geometry(), onScreen(twips));
+            QCOMPARE(indicator->parent()->objectName(), QStringLiteral("Frame1"));
+            QVERIFY(!find(*unloaded_, name));
+            return;
+        }
         QWidget* control = find(*unloaded_, name);
         QVERIFY2(control, qPrintable(name));
         QCOMPARE(control->geometry(), onScreen(twips));
         QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        if (text.isEmpty()) return;  // an indicator
         auto* letter = qobject_cast<toolkit::Caption*>(control);
         QVERIFY(letter);
         QCOMPARE(letter->text(), text);

@@ -274,7 +274,8 @@ class WindowTest : public QObject {
         QCOMPARE(&form_->member("Combo3", 5), box);
         QCOMPARE(static_cast<QWidget*>(&form_->box("Combo3", 5)), box);
         QCOMPARE(form_->array("Combo3").size(), 17);
-        QCOMPARE(&form_->array("Label2").member(16), find(*form_, QStringLiteral("Label2(16)")));
+        QCOMPARE(&form_->array("Label2").member(16),
+                 static_cast<QObject*>(find(*form_, QStringLiteral("Label2(16)"))));
         QCOMPARE(&form_->control("Line9"), find(*form_, QStringLiteral("Line9")));
     }
 

@@ -93,7 +93,7 @@ class PanAfterFirstFrame final : public QObject {
 
 }  // namespace
 
-QWidget& ControlArray::member(int row) const {
+QObject& ControlArray::member(int row) const {
     if (row < 0 || row >= size())
         throw RuntimeError(
             QStringLiteral("Control array element %1 of %2 does not exist").arg(row).arg(name_));
@@ -101,7 +101,7 @@ QWidget& ControlArray::member(int row) const {
 }
 
 void ControlArray::notABox(int row) const {
-    const QWidget& control = member(row);
+    const QObject& control = member(row);
     throw RuntimeError(QStringLiteral("%1 is not a box").arg(control.objectName()));
 }
 
@@ -182,8 +182,10 @@ void Form::describeTable(const FormDescription& description) {
     AccessibleTable& table = *accessibleTable_;
     std::vector<const QWidget*> told;  // sorted once all are in
     for (int row = 0; row < std::min(rowHeaders.size(), table.rows()); ++row) {
-        table.setRowHeader(row, rowHeaders.member(row));
-        told.push_back(&rowHeaders.member(row));
+        auto* header = qobject_cast<QWidget*>(&rowHeaders.member(row));
+        if (!header) continue;
+        table.setRowHeader(row, *header);
+        told.push_back(header);
     }
     for (std::size_t column = 0; column < spec.columns.size(); ++column) {
         const TableColumnSpec& header = spec.columns[column];
@@ -247,10 +249,17 @@ void Form::buildControl(const ControlSpec& spec) {
             widget = box;
             break;
         }
-        case Kind::Shape:
-            widget = new StateIndicator(frame_);
-            passive(widget);
-            break;
+        case Kind::Shape: {
+            // Drawn by the frame: a place and a name, a member of its array.
+            if (spec.row == kNoRow)
+                throw RuntimeError(QStringLiteral("Shape %1 is not a member of a control array")
+                                       .arg(qstr(spec.name)));
+            auto* indicator =
+                new StateIndicator(pixelRect(spec.left, spec.top, spec.width, spec.height), frame_);
+            indicator->setObjectName(memberName(spec.name, spec.row));
+            addMember(spec, indicator, nullptr);
+            return;
+        }
     }
     widget->setObjectName(spec.row == kNoRow ? qstr(spec.name) : memberName(spec.name, spec.row));
     // The window's own font comes by inheritance; the table's few fonts are made once, so that
@@ -269,13 +278,17 @@ void Form::buildControl(const ControlSpec& spec) {
         singles_.emplace_back(spec.name, widget);
         return;
     }
+    addMember(spec, widget, box);
+}
+
+void Form::addMember(const ControlSpec& spec, QObject* control, Box* box) {
     ControlArray& array = arrayFor(spec.name);
     const auto row = static_cast<std::size_t>(spec.row);
     if (array.members_.size() <= row) {
         array.members_.resize(row + 1, nullptr);
         array.boxes_.resize(row + 1, nullptr);
     }
-    array.members_[row] = widget;
+    array.members_[row] = control;
     array.boxes_[row] = box;
 }
 
@@ -324,7 +337,7 @@ const ControlArray& Form::array(std::string_view name) const {
     return arrays_[index->second];
 }
 
-QWidget& Form::member(std::string_view arrayName, int row) const {
+QObject& Form::member(std::string_view arrayName, int row) const {
     return array(arrayName).member(row);
 }
 

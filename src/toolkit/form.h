@@ -28,8 +28,9 @@ class ControlArray {
   public:
     QString name() const { return name_; }
     int size() const { return static_cast<int>(members_.size()); }
-    // Raises a run-time error when the row is out of range.
-    QWidget& member(int row) const;
+    // Raises a run-time error when the row is out of range. Most members are widgets; a state
+    // indicator is drawn by its frame.
+    QObject& member(int row) const;
     // A member that must be a box; raises a run-time error when it is not one. Inline: the load
     // routine asks for a box some hundred thousand times.
     Box& box(int row) const {
@@ -47,7 +48,7 @@ class ControlArray {
 
     QString name_;
     std::string_view key_;
-    std::vector<QWidget*> members_;
+    std::vector<QObject*> members_;
     // The members that are boxes, by row, and null where a member is none.
     std::vector<Box*> boxes_;
 };
@@ -69,7 +70,7 @@ class Form {
     // A control array by name (Combo1, Label2, Shape3...).
     const ControlArray& array(std::string_view name) const;
     // Both lookups at once: one member of a named array.
-    QWidget& member(std::string_view arrayName, int row) const;
+    QObject& member(std::string_view arrayName, int row) const;
     // A member that must be a box.
     Box& box(std::string_view arrayName, int row) const;
 
@@ -84,6 +85,8 @@ class Form {
 
     void buildFrame(const FrameSpec& spec);
     void buildControl(const ControlSpec& spec);
+    // A member of the control array the spec names, at its row.
+    void addMember(const ControlSpec& spec, QObject* control, Box* box);
     void buildLine(const LineSpec& spec);
     void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);

@@ -3,6 +3,7 @@
 #include "toolkit/table_widgets.h"
 
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <array>
 #include <cmath>
@@ -135,7 +136,7 @@ bool TableFrame::event(QEvent* event) {
     }
 }
 
-void TableFrame::paintEvent(QPaintEvent*) {
+void TableFrame::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QRect(kCaptionCorner, size()), Qt::AlignLeft | Qt::AlignTop, title());
@@ -149,6 +150,24 @@ void TableFrame::paintEvent(QPaintEvent*) {
         if (line->isVisibleTo(this))
             painter.fillRect(line->deviceRect(toDevice, thickness),
                              line->palette().color(QPalette::WindowText));
+    paintIndicators(painter, toDevice, event->rect());
+}
+
+void TableFrame::paintIndicators(QPainter& painter, const QTransform& toDevice,
+                                 const QRect& painted) {
+    std::vector<QRect> spans;
+    for (const StateIndicator* indicator :
+         findChildren<StateIndicator*>(Qt::FindDirectChildrenOnly)) {
+        // A box's caret repaints the frame beneath the box alone. At a fractional scale a disc's
+        // corner rounds to the nearest device pixel, which may lie in the frame's pixel before.
+        if (!indicator->geometry().adjusted(-1, -1, 1, 1).intersects(painted)) continue;
+        const std::vector<QRect> disc = indicator->deviceSpans(toDevice);
+        spans.insert(spans.end(), disc.begin(), disc.end());
+    }
+    // In one call: a fill of its own for each row costs some 500 instructions more a row.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 0, 0));
+    painter.drawRects(spans.data(), static_cast<int>(spans.size()));
 }
 
 QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const {
@@ -160,20 +179,18 @@ QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const
                                : QRect(start.x(), start.y(), thickness, end.y() - start.y());
 }
 
-void StateIndicator::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QTransform toDevice = paintInDevicePixels(painter);
-    // Every disc's clip, the widget's edges rounded to device pixels, holds at least the whole
-    // pixels of its scaled width.
-    const int diameter =
-        static_cast<int>(std::floor(std::min(width(), height()) * toDevice.m11() + 1e-6));
-    const QPoint corner = toDevice.map(QPointF(0, 0)).toPoint();
+StateIndicator::StateIndicator(const QRect& geometry, QWidget* frame)
+    : QObject(frame), geometry_(geometry) {}
+
+std::vector<QRect> StateIndicator::deviceSpans(const QTransform& frameToDevice) const {
+    // Every disc holds the whole pixels of its scaled width, from its corner rounded to a
+    // device pixel.
+    const int diameter = static_cast<int>(
+        std::floor(std::min(geometry_.width(), geometry_.height()) * frameToDevice.m11() + 1e-6));
+    const QPoint corner = frameToDevice.map(QPointF(geometry_.topLeft())).toPoint();
     std::vector<QRect> spans = discSpans(diameter);
     for (QRect& span : spans) span.translate(corner);
-    // In one call: a fill of its own for each row costs some 500 instructions more a row.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 0, 0));
-    painter.drawRects(spans.data(), static_cast<int>(spans.size()));
+    return spans;
 }
 
 }  // namespace toolkit

@@ -8,7 +8,9 @@
 
 #include <QGroupBox>
 #include <QWidget>
+#include <vector>
 
+class QPainter;
 class QTransform;
 
 namespace toolkit {
@@ -27,6 +29,11 @@ class TableFrame final : public QGroupBox {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The state indicators among the frame's children that fall in the painted rectangle, over
+    // its grid.
+    void paintIndicators(QPainter& painter, const QTransform& toDevice, const QRect& painted);
 };
 
 // One grid line: the place and length of the line in the layout, drawn by its frame in the
@@ -44,15 +51,23 @@ class GridLine final : public QWidget {
 };
 
 // A filled red circle inscribed in its square, without an outline; at every place the same
-// disc of whole device pixels.
-class StateIndicator final : public QWidget {
-    Q_OBJECT  // a class of its own, which a screen reader is not told of
+// disc of whole device pixels. It is no widget: nothing ever changes an indicator, and nothing
+// takes the focus or the mouse at it or reads it aloud, so it is a place and a name, drawn by
+// its frame as a grid line is. A widget of its own cost each of the 68 some 30,000
+// instructions before the first frame: made, shown, told to a screen reader, painted.
+class StateIndicator final : public QObject {
+    Q_OBJECT  // so that the frame finds its indicators among its other children
 
   public:
-    using QWidget::QWidget;
+    // Placed in frame coordinates; the frame owns it.
+    StateIndicator(const QRect& geometry, QWidget* frame);
 
-  protected:
-    void paintEvent(QPaintEvent*) override;
+    QRect geometry() const { return geometry_; }
+    // The disc's pixel rows in whole device pixels, given how the frame maps to them.
+    std::vector<QRect> deviceSpans(const QTransform& frameToDevice) const;
+
+  private:
+    QRect geometry_;
 };
 
 }  // namespace toolkit
