@@ -66,7 +66,7 @@ std::vector<toolkit::ControlSpec> everythingButBoxes() {
 class PlainBoxes final : public toolkit::BoxOperations {
   public:
     PlainBoxes() : form_(description()) {
-        QWidget* frame = &form_.control("Frame1");
+        auto* frame = qobject_cast<QWidget*>(&form_.control("Frame1"));
         QFont song(QStringLiteral("宋体"));
         song.setPointSizeF(10.5);
         for (const toolkit::ControlSpec& spec : table::kRowEditors) {

@@ -147,17 +147,21 @@ class AccessibilityTest : public QObject {
         QCOMPARE(captionNamed, 1);
         QVERIFY(!all.contains(
             QAccessible::queryAccessibleInterface(find(*form_, QStringLiteral("Label13(3)")))));
-        // An indicator is no widget, nothing a screen reader is told of or finds.
-        auto* indicator = find<toolkit::StateIndicator>(*form_, QStringLiteral("Shape2(3)"));
-        QVERIFY(indicator);
-        QVERIFY(!QAccessible::queryAccessibleInterface(indicator));
-        // A grid line is left out, and if asked for all the same, called nothing.
-        QAccessibleInterface* line =
-            QAccessible::queryAccessibleInterface(find(*form_, QStringLiteral("Line9")));
-        QVERIFY(line);
-        QVERIFY(!all.contains(line));
-        QVERIFY(line->text(QAccessible::Name).isEmpty());
-        QVERIFY(line->state().invisible);
+        // Indicators and grid lines are no widgets, nothing a screen reader is told of or finds.
+        for (QObject* drawn :
+             {static_cast<QObject*>(
+                  find<toolkit::StateIndicator>(*form_, QStringLiteral("Shape2(3)"))),
+              static_cast<QObject*>(find<toolkit::GridLine>(*form_, QStringLiteral("Line9")))}) {
+            QVERIFY(drawn);
+            QVERIFY(!QAccessible::queryAccessibleInterface(drawn));
+        }
+        // A box is left out, and if asked for all the same, called nothing.
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(
+            find<toolkit::Box>(*form_, QStringLiteral("Combo2(3)")));
+        QVERIFY(box);
+        QVERIFY(!all.contains(box));
+        QVERIFY(box->text(QAccessible::Name).isEmpty());
+        QVERIFY(box->state().invisible);
     }
 
     // The frame is a table of 17 function rows by 16 columns, with the headers as a screen

@@ -146,26 +146,32 @@ class RowEditorsTest : public QObject {
     // Every box lies between the lines above and below its row and between two vertical
     // lines, as both are actually placed.
     void noBoxOverlapsAGridLine() {
-        QList<QWidget*> horizontal, vertical;
-        for (QWidget* child : unloaded_->window()->findChildren<QWidget*>()) {
-            if (!child->objectName().startsWith(QLatin1String("Line"))) continue;
-            (child->height() == 1 ? horizontal : vertical) << child;
+        QList<QRect> horizontal, vertical;
+        QStringList verticalNames;
+        for (const toolkit::GridLine* line :
+             unloaded_->window()->findChildren<toolkit::GridLine*>()) {
+            if (line->geometry().height() == 1) {
+                horizontal << line->geometry();
+            } else {
+                vertical << line->geometry();
+                verticalNames << line->objectName();
+            }
         }
         QCOMPARE(horizontal.size(), 19);
         std::sort(horizontal.begin(), horizontal.end(),
-                  [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+                  [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
         for (int row = 0; row < kRows; ++row) {
-            const int above = horizontal[row + 1]->y(), below = horizontal[row + 2]->y();
+            const int above = horizontal[row + 1].y(), below = horizontal[row + 2].y();
             for (int column = 0; column < 16; ++column) {
                 const QString name = member(kColumns[column].array, row);
                 const QRect box = find(*unloaded_, name)->geometry();
                 QVERIFY2(box.top() > above && box.bottom() < below, qPrintable(name));
-                QVERIFY2(box.right() < horizontal[0]->geometry().right(), qPrintable(name));
+                QVERIFY2(box.right() < horizontal[0].right(), qPrintable(name));
                 int linesLeft = 0;
-                for (QWidget* line : vertical) {
-                    QVERIFY2(!line->geometry().intersects(box),
-                             qPrintable(name + " crosses " + line->objectName()));
-                    if (line->x() < box.left()) ++linesLeft;
+                for (qsizetype i = 0; i < vertical.size(); ++i) {
+                    QVERIFY2(!vertical[i].intersects(box),
+                             qPrintable(name + " crosses " + verticalNames[i]));
+                    if (vertical[i].x() < box.left()) ++linesLeft;
                 }
                 QVERIFY2(linesLeft > 0, qPrintable(name));
             }

@@ -190,10 +190,11 @@ class WindowTest : public QObject {
         QFETCH(QString, name);
         QFETCH(QLine, twips);
         const auto& form = form_;
-        QWidget* line = find(*form, name);
+        // A place the frame draws, no widget to take the focus or the mouse.
+        auto* line = find<toolkit::GridLine>(*form, name);
         QVERIFY2(line, qPrintable(name));
-        QCOMPARE(line->parentWidget()->objectName(), QStringLiteral("Frame1"));
-        QCOMPARE(line->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(line->parent()->objectName(), QStringLiteral("Frame1"));
+        QVERIFY(!find(*form, name));
         QRect expected;
         if (twips.y1() == twips.y2())
             expected = QRect(px(twips.x1()), px(twips.y1()), px(twips.x2()) - px(twips.x1()), 1);
@@ -206,22 +207,23 @@ class WindowTest : public QObject {
     void lineSet() {
         const auto& form = form_;
         int horizontal = 0, vertical = 0;
-        for (QWidget* child : form->window()->findChildren<QWidget*>()) {
-            if (!QRegularExpression(QStringLiteral("^Line\\d+$"))
-                     .match(child->objectName())
-                     .hasMatch())
-                continue;
-            if (child->height() == 1) ++horizontal;
-            if (child->width() == 1) {
+        for (const toolkit::GridLine* child : form->window()->findChildren<toolkit::GridLine*>()) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^Line\\d+$"))
+                         .match(child->objectName())
+                         .hasMatch(),
+                     qPrintable(child->objectName()));
+            const QRect place = child->geometry();
+            if (place.height() == 1) ++horizontal;
+            if (place.width() == 1) {
                 ++vertical;
-                QVERIFY2(child->x() != px(19080), "the table is open on its right-hand side");
+                QVERIFY2(place.x() != px(19080), "the table is open on its right-hand side");
             }
         }
         QCOMPARE(horizontal, 19);
         QCOMPARE(vertical, 9);
-        QWidget* line9 = find(*form, QStringLiteral("Line9"));
-        QWidget* line28 = find(*form, QStringLiteral("Line28"));
-        QVERIFY(line9->geometry().bottom() < line28->y() - 1);
+        auto* line9 = find<toolkit::GridLine>(*form, QStringLiteral("Line9"));
+        auto* line28 = find<toolkit::GridLine>(*form, QStringLiteral("Line28"));
+        QVERIFY(line9->geometry().bottom() < line28->geometry().y() - 1);
     }
 
     // The grid is painted in the window's foreground colour, one pixel wide.
@@ -276,7 +278,10 @@ class WindowTest : public QObject {
         QCOMPARE(form_->array("Combo3").size(), 17);
         QCOMPARE(&form_->array("Label2").member(16),
                  static_cast<QObject*>(find(*form_, QStringLiteral("Label2(16)"))));
-        QCOMPARE(&form_->control("Line9"), find(*form_, QStringLiteral("Line9")));
+        QCOMPARE(&form_->control("Line9"),
+                 static_cast<QObject*>(find<toolkit::GridLine>(*form_, QStringLiteral("Line9"))));
+        QCOMPARE(&form_->control("Label1"),
+                 static_cast<QObject*>(find(*form_, QStringLiteral("Label1"))));
     }
 
     // A lookup that finds nothing raises, where it fails, the run-time error the user is shown.

@@ -313,16 +313,15 @@ class LeftOutInterface final : public QAccessibleWidget {
 };
 
 // Asked for every object before Qt's own factory, at each class from the most derived up; an
-// interface is made once per object, the first time anyone asks, and kept. A box or a grid
-// line is left out by its class, as it may be asked for before its table knows it.
+// interface is made once per object, the first time anyone asks, and kept. A box is left out
+// by its class, as it may be asked for before its table knows it.
 QAccessibleInterface* tableInterface(const QString&, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // The table's classes are final: each is known by its meta-object alone, where a cast
     // would walk the class chain (some 600 widgets ask before the first frame).
     const QMetaObject* kind = object->metaObject();
-    if (kind == &Box::staticMetaObject || kind == &GridLine::staticMetaObject)
-        return new LeftOutInterface(widget);
+    if (kind == &Box::staticMetaObject) return new LeftOutInterface(widget);
     const auto& known = members();
     if (auto found = known.constFind(object); found != known.constEnd()) {
         switch (found->kind) {

@@ -189,13 +189,15 @@ void Form::describeTable(const FormDescription& description) {
     }
     for (std::size_t column = 0; column < spec.columns.size(); ++column) {
         const TableColumnSpec& header = spec.columns[column];
-        table.setColumnHeader(static_cast<int>(column), qstr(header.header),
-                              header.shownAt.empty() ? nullptr : &control(header.shownAt));
+        table.setColumnHeader(
+            static_cast<int>(column), qstr(header.header),
+            header.shownAt.empty() ? nullptr : qobject_cast<QWidget*>(&control(header.shownAt)));
     }
-    if (!spec.cornerCaption.empty()) {
-        table.addCaption(control(spec.cornerCaption));
-        told.push_back(&control(spec.cornerCaption));
-    }
+    if (!spec.cornerCaption.empty())
+        if (auto* corner = qobject_cast<QWidget*>(&control(spec.cornerCaption))) {
+            table.addCaption(*corner);
+            told.push_back(corner);
+        }
     for (auto controls : description.controls)
         for (const ControlSpec& control : controls) {
             if (control.kind != Kind::Box || control.row == kNoRow) continue;
@@ -223,12 +225,10 @@ void Form::buildFrame(const FrameSpec& spec) {
 }
 
 void Form::buildLine(const LineSpec& spec) {
-    auto* line = new GridLine(frame_);
-    line->setObjectName(qstr(spec.name));
-    passive(line);
     const auto [x, width] = coveredSpan(toPixels(spec.x1), toPixels(spec.x2));
     const auto [y, height] = coveredSpan(toPixels(spec.y1), toPixels(spec.y2));
-    line->setGeometry(x, y, width, height);
+    auto* line = new GridLine(QRect(x, y, width, height), frame_);
+    line->setObjectName(qstr(spec.name));
     singles_.emplace_back(spec.name, line);
 }
 
@@ -324,7 +324,7 @@ ControlArray& Form::arrayFor(std::string_view name) {
     return arrays_.back();
 }
 
-QWidget& Form::control(std::string_view name) const {
+QObject& Form::control(std::string_view name) const {
     for (const auto& [controlName, widget] : singles_)
         if (controlName == name) return *widget;
     throw RuntimeError(QStringLiteral("Control %1 does not exist").arg(qstr(name)));

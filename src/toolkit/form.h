@@ -65,8 +65,9 @@ class Form {
     QWidget* clientArea() const { return client_; }
 
     // Each lookup raises a run-time error when there is no such control.
-    // A control that is not a member of an array (Frame1, Label1, Line9...).
-    QWidget& control(std::string_view name) const;
+    // A control that is not a member of an array (Frame1, Label1, Line9...): a widget, or a
+    // grid line that its frame draws.
+    QObject& control(std::string_view name) const;
     // A control array by name (Combo1, Label2, Shape3...).
     const ControlArray& array(std::string_view name) const;
     // Both lookups at once: one member of a named array.
@@ -103,7 +104,7 @@ class Form {
     QWidget* client_ = nullptr;
     QWidget* frame_ = nullptr;
     // Keyed, as arrayIndex_ is, by the description's own names, which outlive the form.
-    std::vector<std::pair<std::string_view, QWidget*>> singles_;
+    std::vector<std::pair<std::string_view, QObject*>> singles_;
     std::vector<ControlArray> arrays_;
     std::unordered_map<std::string_view, std::size_t> arrayIndex_;
     std::vector<Box*> boxes_;

@@ -146,10 +146,9 @@ void TableFrame::paintEvent(QPaintEvent* event) {
     paintBorder(painter,
                 inDevicePixels(toDevice, QRect(0, kBorderTop, width(), height() - kBorderTop)),
                 thickness, palette().color(QPalette::Window).rgb());
+    const QColor ink = palette().color(QPalette::WindowText);
     for (const GridLine* line : findChildren<GridLine*>(Qt::FindDirectChildrenOnly))
-        if (line->isVisibleTo(this))
-            painter.fillRect(line->deviceRect(toDevice, thickness),
-                             line->palette().color(QPalette::WindowText));
+        painter.fillRect(line->deviceRect(toDevice, thickness), ink);
     paintIndicators(painter, toDevice, event->rect());
 }
 
@@ -170,13 +169,17 @@ void TableFrame::paintIndicators(QPainter& painter, const QTransform& toDevice,
     painter.drawRects(spans.data(), static_cast<int>(spans.size()));
 }
 
+GridLine::GridLine(const QRect& geometry, QWidget* frame) : QObject(frame), geometry_(geometry) {}
+
 QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const {
-    const QRect place = geometry();
-    const QPoint start = frameToDevice.map(QPointF(place.topLeft())).toPoint();
+    const QPoint start = frameToDevice.map(QPointF(geometry_.topLeft())).toPoint();
     const QPoint end =
-        frameToDevice.map(QPointF(place.topLeft() + QPoint(width(), height()))).toPoint();
-    return width() >= height() ? QRect(start.x(), start.y(), end.x() - start.x(), thickness)
-                               : QRect(start.x(), start.y(), thickness, end.y() - start.y());
+        frameToDevice
+            .map(QPointF(geometry_.topLeft() + QPoint(geometry_.width(), geometry_.height())))
+            .toPoint();
+    return geometry_.width() >= geometry_.height()
+               ? QRect(start.x(), start.y(), end.x() - start.x(), thickness)
+               : QRect(start.x(), start.y(), thickness, end.y() - start.y());
 }
 
 StateIndicator::StateIndicator(const QRect& geometry, QWidget* frame)

@@ -38,16 +38,22 @@ class TableFrame final : public QGroupBox {
 
 // One grid line: the place and length of the line in the layout, drawn by its frame in the
 // window's foreground colour, one device pixel thick at 100 % and 125 %, two at 150 % to 200 %.
-// Lines stay where they are built: the frame repaints what a moved or hidden line leaves only
-// within the line's own edges.
-class GridLine final : public QWidget {
+// Like a state indicator it is no widget, only a place and a name: lines stay where they are
+// built, and nothing takes the focus or the mouse at one or reads it aloud. A widget of its own
+// cost each of the 28 some 32,000 instructions before the first frame.
+class GridLine final : public QObject {
     Q_OBJECT  // so that the frame finds its lines among its other children
 
   public:
-    using QWidget::QWidget;
+    // Placed in frame coordinates, the pixels it covers; the frame owns it.
+    GridLine(const QRect& geometry, QWidget* frame);
 
+    QRect geometry() const { return geometry_; }
     // Where the line falls in whole device pixels, given how the frame maps to them.
     QRect deviceRect(const QTransform& frameToDevice, int thickness) const;
+
+  private:
+    QRect geometry_;
 };
 
 // A filled red circle inscribed in its square, without an outline; at every place the same
