@@ -250,14 +250,16 @@ void Form::buildControl(const ControlSpec& spec) {
             break;
         }
         case Kind::Shape: {
-            // Drawn by the frame: a place and a name, a member of its array.
-            if (spec.row == kNoRow)
-                throw RuntimeError(QStringLiteral("Shape %1 is not a member of a control array")
-                                       .arg(qstr(spec.name)));
+            // Drawn by the frame: a place and a name.
             auto* indicator =
                 new StateIndicator(pixelRect(spec.left, spec.top, spec.width, spec.height), frame_);
-            indicator->setObjectName(memberName(spec.name, spec.row));
-            addMember(spec, indicator, nullptr);
+            if (spec.row == kNoRow) {
+                indicator->setObjectName(qstr(spec.name));
+                singles_.emplace_back(spec.name, indicator);
+            } else {
+                indicator->setObjectName(memberName(spec.name, spec.row));
+                addMember(spec, indicator, nullptr);
+            }
             return;
         }
     }
@@ -325,8 +327,8 @@ ControlArray& Form::arrayFor(std::string_view name) {
 }
 
 QObject& Form::control(std::string_view name) const {
-    for (const auto& [controlName, widget] : singles_)
-        if (controlName == name) return *widget;
+    for (const auto& [controlName, found] : singles_)
+        if (controlName == name) return *found;
     throw RuntimeError(QStringLiteral("Control %1 does not exist").arg(qstr(name)));
 }
 
