@@ -123,7 +123,7 @@ void paintBorder(QPainter& painter, const QRect& device, int scale, QRgb backgro
 
 bool TableFrame::event(QEvent* event) {
     // A group box works out its whole style option (title, font metrics, palette) for every
-    // event it gets, before it looks at the event's type; the frame's 600 children each tell it
+    // event it gets, before it looks at the event's type; the frame's 500 children each tell it
     // twice of themselves (added, polished), which the group box hands on to the widget as it
     // is.
     switch (event->type()) {
