@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "table/row_editors.h"
 #include "toolkit/form_boxes.h"
@@ -64,6 +65,13 @@ class Column<toolkit::FormBoxes> {
     const toolkit::ControlArray* array_ = nullptr;
 };
 
+// Columns first, first + 1, ... of the box columns, as many as asked for.
+template <class Boxes, std::size_t... Offsets>
+std::array<Column<Boxes>, sizeof...(Offsets)> columnsFrom(Boxes& boxes, int first,
+                                                          std::index_sequence<Offsets...>) {
+    return {{Column<Boxes>{boxes, first + static_cast<int>(Offsets)}...}};
+}
+
 // One value for every row: append it, then clear the box.
 template <class Boxes>
 void appendToEveryRow(Column<Boxes>& column, const QString& text) {
@@ -79,20 +87,8 @@ constexpr int kFirstColour = 4;
 template <class Boxes>
 void codesAndColours(Boxes& boxes) {
     Column<Boxes> code{boxes, kControlCommand};
-    std::array<Column<Boxes>, 12> colours{{
-        {boxes, kFirstColour + 0},
-        {boxes, kFirstColour + 1},
-        {boxes, kFirstColour + 2},
-        {boxes, kFirstColour + 3},
-        {boxes, kFirstColour + 4},
-        {boxes, kFirstColour + 5},
-        {boxes, kFirstColour + 6},
-        {boxes, kFirstColour + 7},
-        {boxes, kFirstColour + 8},
-        {boxes, kFirstColour + 9},
-        {boxes, kFirstColour + 10},
-        {boxes, kFirstColour + 11},
-    }};
+    // Four states of red, green and blue.
+    auto colours = columnsFrom(boxes, kFirstColour, std::make_index_sequence<12>{});
     for (Int16 v{0}; v <= Int16{255}; v = v + kOne) {
         const QString codeText = controlCodeText(v);
         const QString colourText = decimalText(v);

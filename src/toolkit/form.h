@@ -86,7 +86,7 @@ class Form {
 
     void buildFrame(const FrameSpec& spec);
     void buildControl(const ControlSpec& spec);
-    // A member of the control array the spec names, at its row.
+    // A member of the control array the description names, at its row.
     void addMember(const ControlSpec& spec, QObject* control, Box* box);
     void buildLine(const LineSpec& spec);
     void describeTable(const FormDescription& description);

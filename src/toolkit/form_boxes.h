@@ -19,11 +19,11 @@ class FormBoxes final : public BoxOperations {
     // times each.
     [[gnu::always_inline]] void appendEntry(std::string_view array, int row,
                                             const QString& text) override {
-        this->array(array).box(row).appendEntry(text);
+        appendEntry(this->array(array), row, text);
     }
     [[gnu::always_inline]] void setEditText(std::string_view array, int row,
                                             const QString& text) override {
-        this->array(array).box(row).setEditText(text);
+        setEditText(this->array(array), row, text);
     }
 
     // The same on an array found once: a routine that names one array for a whole loop may
