@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProxyStyle>
@@ -17,6 +16,7 @@
 
 #include "expected_layout.h"
 #include "support.h"
+#include "toolkit/table_widgets.h"
 
 using namespace testing_support;
 using namespace expected_layout;
@@ -83,9 +83,9 @@ class WindowTest : public QObject {
         QCOMPARE(window->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form->clientArea()->size(), QSize(1320, 633));
 
-        auto* frame = find<QGroupBox>(*form, QStringLiteral("Frame1"));
+        auto* frame = find<toolkit::TableFrame>(*form, QStringLiteral("Frame1"));
         QVERIFY(frame);
-        QCOMPARE(frame->title(), QStringLiteral("设置"));
+        QCOMPARE(frame->caption(), QStringLiteral("设置"));
         QCOMPARE(frame->geometry(), pxRect(240, 240, 19455, 7935));
         QCOMPARE(frame->focusPolicy(), Qt::NoFocus);
         QCOMPARE(frame->font(), QApplication::font());
@@ -96,7 +96,7 @@ class WindowTest : public QObject {
     // version says of a group box: the border's outer line along the top at y 18, the window's
     // background above it, the caption's ink between.
     void frameIsDrawnAtItsOwnPlaces() {
-        auto* frame = find<QGroupBox>(*form_, QStringLiteral("Frame1"));
+        auto* frame = find<toolkit::TableFrame>(*form_, QStringLiteral("Frame1"));
         const QImage ownLook = frameAlone(*frame);
         const QRgb background = frame->palette().color(QPalette::Window).rgb();
         QCOMPARE(ownLook.pixel(600, 17), background);

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "toolkit/table_widgets.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <array>
@@ -121,25 +120,13 @@ void paintBorder(QPainter& painter, const QRect& device, int scale, QRgb backgro
 
 }  // namespace
 
-bool TableFrame::event(QEvent* event) {
-    // A group box works out its whole style option (title, font metrics, palette) for every
-    // event it gets, before it looks at the event's type; the frame's 500 children each tell it
-    // twice of themselves (added, polished), which the group box hands on to the widget as it
-    // is.
-    switch (event->type()) {
-        case QEvent::ChildAdded:
-        case QEvent::ChildPolished:
-        case QEvent::ChildRemoved:
-            return QWidget::event(event);
-        default:
-            return QGroupBox::event(event);
-    }
-}
+TableFrame::TableFrame(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {}
 
 void TableFrame::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(QRect(kCaptionCorner, size()), Qt::AlignLeft | Qt::AlignTop, title());
+    painter.drawText(QRect(kCaptionCorner, size()), Qt::AlignLeft | Qt::AlignTop, caption_);
 
     const QTransform toDevice = paintInDevicePixels(painter);
     const int thickness = lineThickness(painter.device()->devicePixelRatio());

@@ -6,7 +6,6 @@
 // discs are drawn in whole device pixels, each the same at every place.
 #pragma once
 
-#include <QGroupBox>
 #include <QWidget>
 #include <vector>
 
@@ -15,25 +14,30 @@ class QTransform;
 
 namespace toolkit {
 
-// The captioned frame of the table. It is a group box to the program and to screen readers (its
-// title is its caption), but it draws its caption, its border and its grid lines itself, at
-// fixed places: a style's group box puts its border where its own version's metrics say (Qt 6.8's
-// Fusion three pixels higher than 6.4's), and a line as thick as the scale wants (two device
-// pixels at 150 %) would be clipped to one where the line's own widget rounds down.
-class TableFrame final : public QGroupBox {
+// The captioned frame of the table: a table to screen readers, named by its caption. It draws
+// its caption, its border and its grid lines itself, at fixed places: a style's group box puts
+// its border where its own version's metrics say (Qt 6.8's Fusion three pixels higher than
+// 6.4's), and a line as thick as the scale wants (two device pixels at 150 %) would be clipped
+// to one where the line's own widget rounds down. It is no group box: one measures its title in
+// its font as it is given it, before the window's fonts need be opened, and works out its
+// style's whole look again for every event it gets, the 500 children's among them.
+class TableFrame final : public QWidget {
     Q_OBJECT  // a class of its own for a screen reader: the frame is a table
 
   public:
-    using QGroupBox::QGroupBox;
+    TableFrame(const QString& caption, QWidget* parent);
+
+    const QString& caption() const { return caption_; }
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
     // The state indicators among the frame's children that fall in the painted rectangle, over
     // its grid.
     void paintIndicators(QPainter& painter, const QTransform& toDevice, const QRect& painted);
+
+    QString caption_;
 };
 
 // One grid line: the place and length of the line in the layout, drawn by its frame in the
