@@ -56,18 +56,22 @@ class IconAfterFirstFrame final : public QObject {
     QWidget& painted_;
 };
 
-}  // namespace
-
-void prepareApplication() {
-    platform::provideTableFont();
+void describeApplication() {
     table::useWindowFont();
     QCoreApplication::setApplicationName(QStringLiteral("doorplate-settings"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DOORPLATE_VERSION));
 }
 
+}  // namespace
+
+void prepareApplication() {
+    platform::provideTableFont();
+    describeApplication();
+}
+
 int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad) {
     const std::unique_ptr<QApplication> application = platform::makeApplication(argc, argv);
-    prepareApplication();
+    describeApplication();
     const auto load = [&onLoad](toolkit::Form& form) {
         new IconAfterFirstFrame(*form.clientArea());
         onLoad(form);
@@ -78,7 +82,9 @@ int runSettingsTool(int argc, char** argv, const toolkit::LoadHandler& onLoad) {
         QApplication::setWindowIcon(programIcon());
         toolkit::reportToUser(message);
     };
-    return toolkit::run(form1::description(), load, report);
+    // The table's font is given once the window is built and loaded: the platform may still be
+    // reading its fonts until then.
+    return toolkit::run(form1::description(), load, report, platform::provideTableFont);
 }
 
 }  // namespace app

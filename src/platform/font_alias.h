@@ -1,13 +1,24 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-// Names an installed font by a family name it does not carry, in fontconfig, so that Qt's font
-// database finds the font under that name as it finds any of the font's own names. Linux only.
+// Fontconfig's side of the table's font, Linux only: reading the system's font configuration
+// early, and naming an installed font by a family name it does not carry, so that Qt's font
+// database finds the font under that name as it finds any of the font's own names.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 
 namespace platform {
+
+// Starts reading fontconfig's configuration and font caches (some 29 M instructions, more than a
+// fifth of the start) on a thread of its own, so that it runs beside the making of the
+// application and the window. Nothing on any other thread may use fontconfig until
+// finishReadingFonts: the reading alone is safe to race with, as a second reader would read
+// again and keep the first configuration made. Where no thread can be made, the fonts are read
+// when they are first asked for, as without this.
+void startReadingFonts();
+// Waits for the reading started, if any.
+void finishReadingFonts();
 
 // Call before Qt's font database is first used (the first QFont that is matched or
 // QFontDatabase call). Gives fontconfig a copy of the installed font whose first family name

@@ -78,11 +78,13 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     chooseWindowSystem();
     const bool compositorFrames = leaveDecorationsToCompositor();
     joinAccessibilityBus();
+    startReadingFonts();
     DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
     guard.release();
     if (!displayDepthSupported()) {
         application.reset();
+        finishReadingFonts();
         std::exit(kNoDisplayExitStatus);
     }
     closeWindowsOnTerminationSignals();
@@ -117,6 +119,7 @@ void tellWhenTableFontIsMissing(const QString& family) {
 }  // namespace
 
 void provideTableFont() {
+    finishReadingFonts();
     // Debian has no SimSun; AR PL UMing CN has the same metrics. Named "宋体" and "SimSun" in
     // fontconfig, it is found under those names at the first look. A substitute is looked for
     // only after the family itself was not found, and that miss asks fontconfig for fallback

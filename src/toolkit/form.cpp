@@ -106,7 +106,9 @@ void ControlArray::notABox(int row) const {
 }
 
 // Screen readers read the widgets themselves: once one is listening, every box has its combo
-// box.
+// box. A combo box's edit field lays its text out in the box's font as it is made, and nothing
+// opens a font before the window is shown: a screen reader that starts to listen before then
+// finds the combo boxes made as the window is shown.
 class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
   public:
     explicit AccessibilityWatch(Form& form) : form_(form) {
@@ -114,11 +116,14 @@ class Form::AccessibilityWatch final : public QAccessible::ActivationObserver {
     }
     ~AccessibilityWatch() override { QAccessible::removeActivationObserver(this); }
     void accessibilityActiveChanged(bool active) override {
-        if (active) form_.makeComboBoxes();
+        listening_ = active;
+        if (active && form_.shown_) form_.makeComboBoxes();
     }
+    bool listening() const { return listening_ || QAccessible::isActive(); }
 
   private:
     Form& form_;
+    bool listening_ = false;
 };
 
 Form::Form(const FormDescription& description)
@@ -147,7 +152,6 @@ Form::Form(const FormDescription& description)
     window_->setMaximumSize(client_->size());
 
     installTableInterfaces();
-    openFonts(description);
     buildFrame(description.frame);
     new PanAfterFirstFrame(*frame_, *scroller->viewport());
     if (!description.table.columns.empty())
@@ -166,7 +170,6 @@ Form::Form(const FormDescription& description)
         QWidget::setTabOrder(focusOrder_[i - 1].second, focusOrder_[i].second);
     if (!focusOrder_.empty()) focusOrder_.front().second->setFocus();
     accessibilityWatch_ = std::make_unique<AccessibilityWatch>(*this);
-    if (QAccessible::isActive()) makeComboBoxes();
 }
 
 Form::~Form() = default;
@@ -295,18 +298,12 @@ void Form::addMember(const ControlSpec& spec, QObject* control, Box* box) {
 }
 
 // Opening a font size reads the font's tables, for UMing its whole embedded-bitmap table, half
-// a megabyte, into a temporary: opened here, before any widget, rather than at the first paint
-// with the widgets and the window's backing store in memory, the peak is some 130 KiB lower.
-// The fonts stay open in Qt's font cache for the widgets that use them.
-void Form::openFonts(const FormDescription& description) {
+// a megabyte, into a temporary: opened here, before the window is shown, rather than at the
+// first paint with the window's backing store in memory, the peak is lower. The fonts stay open
+// in Qt's font cache for the widgets that use them.
+void Form::openFonts() {
     QFontMetrics(QApplication::font()).ascent();
-    for (auto controls : description.controls)
-        for (const ControlSpec& control : controls) {
-            if (control.font.isWindowDefault()) continue;
-            const std::size_t known = fonts_.size();
-            const QFont& font = fontOf(control.font);
-            if (fonts_.size() != known) QFontMetrics(font).ascent();
-        }
+    for (const auto& [spec, font] : fonts_) QFontMetrics(font).ascent();
 }
 
 const QFont& Form::fontOf(const FontSpec& spec) {
@@ -348,6 +345,9 @@ Box& Form::box(std::string_view arrayName, int row) const {
 }
 
 void Form::show() {
+    openFonts();
+    shown_ = true;
+    if (accessibilityWatch_->listening()) makeComboBoxes();
     showPlaced(window_.get(), client_->size());
 }
 

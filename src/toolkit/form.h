@@ -75,7 +75,8 @@ class Form {
     // A member that must be a box.
     Box& box(std::string_view arrayName, int row) const;
 
-    // Fits the window to the screen, centres it and shows it.
+    // Opens the window's fonts, fits the window to the screen, centres it and shows it. Until
+    // then nothing in the window opens a font.
     void show();
 
     // Gives every box its combo box now, as a screen reader needs them.
@@ -92,12 +93,13 @@ class Form {
     void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);
     const QFont& fontOf(const FontSpec& spec);
-    void openFonts(const FormDescription& description);
+    void openFonts();
 
     // Outlive the window: its boxes and captions paint with them.
     std::unique_ptr<BoxLook> look_;
     std::unique_ptr<CaptionTexts> captionTexts_;
     std::unique_ptr<AccessibilityWatch> accessibilityWatch_;
+    bool shown_ = false;  // and its fonts open
     // Outlives the window: its widgets' accessible interfaces read it.
     std::unique_ptr<AccessibleTable> accessibleTable_;
     std::unique_ptr<QWidget> window_;

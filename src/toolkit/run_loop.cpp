@@ -7,17 +7,19 @@
 
 namespace toolkit {
 
-int run(const FormDescription& description, const LoadHandler& onLoad,
-        const ErrorReporter& report) {
+int run(const FormDescription& description, const LoadHandler& onLoad, const ErrorReporter& report,
+        const FontProvider& provideFonts) {
     std::unique_ptr<Form> form;
     try {
         form = std::make_unique<Form>(description);
         onLoad(*form);
     } catch (const std::exception& error) {
         form.reset();
+        if (provideFonts) provideFonts();
         report(QString::fromUtf8(error.what()));
         return kRuntimeErrorExitStatus;
     }
+    if (provideFonts) provideFonts();
     form->show();
     return QApplication::exec();
 }

@@ -15,11 +15,14 @@ namespace toolkit {
 
 using LoadHandler = std::function<void(Form&)>;
 using ErrorReporter = std::function<void(const QString&)>;
+using FontProvider = std::function<void()>;
 
 // Builds the window, raises its load event once, shows it and runs the event loop. A run-time
-// error before the window is shown is reported and ends the run with exit status 2.
+// error before the window is shown is reported and ends the run with exit status 2. Nothing
+// opens a font before provideFonts is called, once the window is built and loaded or before
+// an error is reported: the platform may be reading its fonts meanwhile.
 int run(const FormDescription& description, const LoadHandler& onLoad,
-        const ErrorReporter& report = reportToUser);
+        const ErrorReporter& report = reportToUser, const FontProvider& provideFonts = {});
 
 inline constexpr int kRuntimeErrorExitStatus = 2;
 
