@@ -61,6 +61,15 @@ check_focus() {
     done
 }
 
+# press COUNT KEY: the key COUNT times, one at a time, each given time to arrive. Sent back to
+# back, 26 of them now and then picked another entry than the 26th on a loaded machine.
+press() {
+    for _ in $(seq "$1"); do
+        xdotool key --window "$window" "$2"
+        sleep 0.03
+    done
+}
+
 # Combo1 of row 0 has the focus when the window opens (the style may draw it a moment later).
 for _ in $(seq 20); do
     shot focus0
@@ -73,7 +82,7 @@ xdotool key --window "$window" Tab
 sleep 0.5
 shot focus1
 check_focus focus1 "Combo2(0)" "Combo1(0)"
-xdotool key --window "$window" --delay 5 --repeat 14 Tab
+press 14 Tab
 sleep 0.5
 shot focus15
 check_focus focus15 "Combo16(0)" "Combo2(0)"
@@ -99,7 +108,7 @@ check_focus focus17 "Combo15(1)" "Combo16(1)"
 # box left with Tab: the typed text is exactly the entry of the same text, not completed.
 xdotool type --window "$window" --delay 20 '25'
 xdotool key --window "$window" Tab
-xdotool key --window "$window" --delay 5 --repeat 26 Down
+press 26 Down
 xdotool key --window "$window" Tab
 xdotool key --window "$window" --delay 2 --repeat 256 Down
 xdotool key --window "$window" Tab
