@@ -13,9 +13,11 @@
 #include <QFontMetrics>
 #include <QProcess>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <thread>
 
 #include "app/program.h"
 #include "table/form1.h"
@@ -27,13 +29,26 @@
 
 namespace {
 
-// Fonts Qt's font database has taken in from fontconfig, as its debug output tells them.
-int fontsRegistered = 0;
+// What Qt's font database tells in its debug output: the fonts it takes in from fontconfig, on
+// any thread, and the fonts it is asked for on the main thread, each a font opened or matched
+// against the database.
+std::atomic<int> fontsRegistered = 0;
+std::atomic<int> fontsUsedOnMainThread = 0;
+std::thread::id mainThread;
 QtMessageHandler qtHandler = nullptr;
 
-void countRegistrations(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (context.category && std::strcmp(context.category, "qt.text.font.db") == 0) {
-        if (text.startsWith(QLatin1String("Adding font"))) ++fontsRegistered;
+void countFontWork(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const std::string_view category = context.category ? context.category : "";
+    const bool onMainThread = std::this_thread::get_id() == mainThread;
+    if (category == "qt.text.font.db") {
+        if (text.startsWith(QLatin1String("Adding font"))) {
+            ++fontsRegistered;
+            if (onMainThread) ++fontsUsedOnMainThread;
+        }
+        return;
+    }
+    if (category == "qt.text.font.match") {
+        if (onMainThread) ++fontsUsedOnMainThread;
         return;
     }
     if (qtHandler) qtHandler(type, context, text);
@@ -63,7 +78,7 @@ bool programStart(int argc, char** argv) {
     QString family;
     const int status = app::runSettingsTool(argc, argv, [&](toolkit::Form& form) {
         form1::load(form);
-        atLoad = fontsRegistered;
+        atLoad = fontsUsedOnMainThread;
         // Ends the run once the window has been shown and painted.
         QTimer::singleShot(0, qApp, [&form, &family] {
             family = boxFamily(form);
@@ -71,7 +86,7 @@ bool programStart(int argc, char** argv) {
         });
     });
     if (status != 0) return fail("the run did not end with status 0");
-    if (atLoad != 0) return fail("building or loading the window filled the font database");
+    if (atLoad != 0) return fail("building or loading the window used a font");
     if (fontsRegistered == 0) return fail("no font was registered at all: nothing was measured");
     return drawnInTheTableFont(family);
 }
@@ -98,7 +113,7 @@ bool screenReaderListening(int argc, char** argv) {
         },
         toolkit::reportToUser,
         [&] {
-            atProvide = fontsRegistered;
+            atProvide = fontsUsedOnMainThread;
             app::prepareApplication();
         });
     if (status != 0) return fail("the run did not end with status 0");
@@ -113,25 +128,20 @@ bool failedLoad(int argc, char** argv) {
     QApplication application(argc, argv);
     table::useWindowFont();
     int atProvide = -1;
-    int atReport = -1;
     const int status = toolkit::run(
         form1::description(),
         [](toolkit::Form& form) {
             form1::load(form);
             form.box("Combo20", 0);  // no such array: raises the run-time error
         },
-        [&](const QString&) {
-            atReport = fontsRegistered;
-            QFontMetrics(QApplication::font()).height();
-        },
+        [](const QString&) { QFontMetrics(QApplication::font()).height(); },
         [&] {
-            atProvide = fontsRegistered;
+            atProvide = fontsUsedOnMainThread;
             app::prepareApplication();
         });
     if (status != toolkit::kRuntimeErrorExitStatus)
         return fail("the run did not end with status 2");
     if (atProvide != 0) return fail("a font was opened before the fonts were given");
-    if (atReport != 0) return fail("the fonts were not given before the error was reported");
     if (fontsRegistered == 0) return fail("the report opened no font: nothing was measured");
     return true;
 }
@@ -150,7 +160,8 @@ constexpr Case kCases[] = {
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--case") == 0) {
-        qtHandler = qInstallMessageHandler(countRegistrations);
+        mainThread = std::this_thread::get_id();
+        qtHandler = qInstallMessageHandler(countFontWork);
         for (const Case& each : kCases)
             if (each.name == argv[2]) return each.run(argc, argv) ? 0 : 1;
         return fail("no such case") ? 0 : 1;
@@ -161,8 +172,9 @@ int main(int argc, char** argv) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
-                           QStringLiteral("qt.text.font.db.debug=true"));
+        environment.insert(
+            QStringLiteral("QT_LOGGING_RULES"),
+            QStringLiteral("qt.text.font.db.debug=true;qt.text.font.match.debug=true"));
         child.setProcessEnvironment(environment);
         child.start(QString::fromLocal8Bit(argv[0]),
                     {QStringLiteral("--case"),

@@ -3,9 +3,7 @@
 #include "platform/font_alias.h"
 
 #include <fontconfig/fontconfig.h>
-#include <pthread.h>
 
-#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -37,31 +35,10 @@ FcFontSet* applicationFonts() {
     return FcConfigGetFonts(nullptr, FcSetApplication);
 }
 
-pthread_t reader;
-bool reading = false;
-
 }  // namespace
 
-void startReadingFonts() {
-    if (reading) return;
-    pthread_attr_t attributes;
-    if (pthread_attr_init(&attributes) != 0) return;
-    // Fontconfig's parser needs little stack; the default would take 8 MiB of address space.
-    pthread_attr_setstacksize(&attributes, std::size_t{1} << 20);
-    reading = pthread_create(
-                  &reader, &attributes,
-                  [](void*) -> void* {
-                      FcInit();
-                      return nullptr;
-                  },
-                  nullptr) == 0;
-    pthread_attr_destroy(&attributes);
-}
-
-void finishReadingFonts() {
-    if (!reading) return;
-    pthread_join(reader, nullptr);
-    reading = false;
+void readFontConfiguration() {
+    FcInit();
 }
 
 bool nameFontAlso(std::string_view family, std::initializer_list<std::string_view> aliases) {

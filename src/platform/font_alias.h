@@ -10,15 +10,10 @@
 
 namespace platform {
 
-// Starts reading fontconfig's configuration and font caches (some 29 M instructions, more than a
-// fifth of the start) on a thread of its own, so that it runs beside the making of the
-// application and the window. Nothing on any other thread may use fontconfig until
-// finishReadingFonts: the reading alone is safe to race with, as a second reader would read
-// again and keep the first configuration made. Where no thread can be made, the fonts are read
-// when they are first asked for, as without this.
-void startReadingFonts();
-// Waits for the reading started, if any.
-void finishReadingFonts();
+// Reads fontconfig's configuration and font caches (some 29 M instructions, more than a fifth of
+// the start). Safe beside another thread that reads them too, which reads them again and keeps
+// the first configuration made; any other use of fontconfig must wait until this is done.
+void readFontConfiguration();
 
 // Call before Qt's font database is first used (the first QFont that is matched or
 // QFontDatabase call). Gives fontconfig a copy of the installed font whose first family name

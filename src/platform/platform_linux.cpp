@@ -12,7 +12,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <semaphore>
 
+#include "platform/background_work.h"
 #include "platform/display_check.h"
 #include "platform/font_alias.h"
 #include "platform/platform.h"
@@ -66,40 +68,6 @@ bool waylandLimitsNeedFrame() {
     return QLibraryInfo::version() < QVersionNumber(6, 8);
 }
 
-}  // namespace
-
-std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    returnLargeBlocks();
-    failWritesToClosedConnections();
-    if (!resourcesSuffice()) std::exit(kResourceExitStatus);
-    endOnResourceFailure();
-    if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
-    ignoreUnusableScaleFactor();
-    chooseWindowSystem();
-    const bool compositorFrames = leaveDecorationsToCompositor();
-    joinAccessibilityBus();
-    startReadingFonts();
-    DisplayFailureGuard guard(argc, argv);
-    auto application = std::make_unique<QApplication>(argc, argv);
-    guard.release();
-    if (!displayDepthSupported()) {
-        application.reset();
-        finishReadingFonts();
-        std::exit(kNoDisplayExitStatus);
-    }
-    closeWindowsOnTerminationSignals();
-    static X11FrameExtents frameExtents;
-    toolkit::setFrameEnquiry(&frameExtents);
-    if (!QGuiApplication::platformName().startsWith("wayland")) return application;
-    if (compositorFrames)
-        toolkit::setUntoldFrameRoom(QSize(kCompositorFrameRoom.across, kCompositorFrameRoom.down));
-    else
-        toolkit::setSizeLimitsIncludeFrame(waylandLimitsNeedFrame());
-    return application;
-}
-
-namespace {
-
 // Without the table's font the window still opens, in whatever font fontconfig offers; the
 // user is told what to install, and whether the captions can be read meanwhile.
 void tellWhenTableFontIsMissing(const QString& family) {
@@ -116,10 +84,7 @@ void tellWhenTableFontIsMissing(const QString& family) {
                               "as empty boxes");
 }
 
-}  // namespace
-
-void provideTableFont() {
-    finishReadingFonts();
+void nameTableFont() {
     // Debian has no SimSun; AR PL UMing CN has the same metrics. Named "宋体" and "SimSun" in
     // fontconfig, it is found under those names at the first look. A substitute is looked for
     // only after the family itself was not found, and that miss asks fontconfig for fallback
@@ -133,6 +98,67 @@ void provideTableFont() {
     QFont::insertSubstitutions(
         QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+}
+
+// The table's font, and Qt's font database filled from fontconfig: some 7 M instructions that
+// need the application, done beside the building and loading of the window. Qt's font database
+// may be asked from any thread, and nothing opens a font until the table's font is provided.
+void prepareFontsForQt() {
+    nameTableFont();
+    QFontDatabase::hasFamily(
+        QString::fromUtf8(table::kTableFamily.data(), qsizetype(table::kTableFamily.size())));
+}
+
+// The fonts' start, away from the main thread: fontconfig's configuration and caches as Qt
+// connects to the display, then Qt's font database, which needs the application, as the window
+// is built and loaded.
+BackgroundWork fontWork;
+std::binary_semaphore applicationReady{0};
+bool applicationMade = false;  // written before applicationReady is released
+
+void prepareFonts() {
+    readFontConfiguration();
+    applicationReady.acquire();
+    if (applicationMade) prepareFontsForQt();
+}
+
+}  // namespace
+
+std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
+    returnLargeBlocks();
+    failWritesToClosedConnections();
+    if (!resourcesSuffice()) std::exit(kResourceExitStatus);
+    endOnResourceFailure();
+    if (!displayAvailable(argc, argv)) std::exit(kNoDisplayExitStatus);
+    ignoreUnusableScaleFactor();
+    chooseWindowSystem();
+    const bool compositorFrames = leaveDecorationsToCompositor();
+    joinAccessibilityBus();
+    fontWork.start(prepareFonts);
+    DisplayFailureGuard guard(argc, argv);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    guard.release();
+    if (!displayDepthSupported()) {
+        application.reset();
+        applicationReady.release();
+        fontWork.finish();
+        std::exit(kNoDisplayExitStatus);
+    }
+    applicationMade = true;
+    applicationReady.release();
+    closeWindowsOnTerminationSignals();
+    static X11FrameExtents frameExtents;
+    toolkit::setFrameEnquiry(&frameExtents);
+    if (!QGuiApplication::platformName().startsWith("wayland")) return application;
+    if (compositorFrames)
+        toolkit::setUntoldFrameRoom(QSize(kCompositorFrameRoom.across, kCompositorFrameRoom.down));
+    else
+        toolkit::setSizeLimitsIncludeFrame(waylandLimitsNeedFrame());
+    return application;
+}
+
+void provideTableFont() {
+    if (!fontWork.finish()) nameTableFont();
 }
 
 }  // namespace platform
