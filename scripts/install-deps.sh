@@ -15,9 +15,10 @@ set -euo pipefail
 
 # qt6-wayland: on a Wayland desktop the window is a native Wayland window; wayland-client (from
 # libwayland-dev, found by pkg-config) asks the compositor whether it draws window decorations;
-# libx11-dev: the program asks an X11 window manager for the window's frame before showing it;
+# libx11-dev, libxcb1-dev: the program asks an X11 window manager for the window's frame before
+# showing it, and first asks on Qt's X connection whether the window manager offers to tell it;
 # libfontconfig-dev: the table's font is given its Windows names in fontconfig, which Qt reads.
-build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev libx11-dev libfontconfig-dev
+build=(g++ make cmake pkg-config qt6-base-dev qt6-wayland libwayland-dev libx11-dev libxcb1-dev libfontconfig-dev
     fonts-arphic-uming)
 # cpack's Debian generator reads the program's libraries with file and dpkg-shlibdeps.
 package=(file dpkg-dev)

@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 #include "platform/x11_frame_extents.h"
 
+#include <xcb/xcb.h>
+
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
-
 // After Qt's headers: Xlib's macros (None, Status, Bool) clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -25,21 +29,42 @@ struct DisplayCloser {
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
-// Whether the running window manager lists the atom among what it supports.
-bool supported(Display* display, Atom atom) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom supportedAtom = XInternAtom(display, "_NET_SUPPORTED", False);
-    if (XGetWindowProperty(display, DefaultRootWindow(display), supportedAtom, 0, 4096, False,
-                           XA_ATOM, &type, &format, &count, &after, &data) != Success)
-        return false;
-    bool found = false;
-    const Atom* atoms = reinterpret_cast<const Atom*>(data);
-    for (unsigned long i = 0; data && format == 32 && i < count; ++i) found |= atoms[i] == atom;
-    if (data) XFree(data);
-    return found;
+// Whether the running window manager offers to tell a window's frame before it is mapped, asked
+// on Qt's own connection in two round trips: a connection of the program's own costs as many
+// more and the server's setting it up and down, some milliseconds at each start, where most
+// often there is no window manager or one that does not offer it.
+bool managerTellsFrames(QWindow& window) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return false;
+    auto internAtom = [connection](const char* name) {
+        // Only if it exists: where it does not, no window manager has offered it.
+        return xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name);
+    };
+    const xcb_intern_atom_cookie_t supportedCookie = internAtom("_NET_SUPPORTED");
+    const xcb_intern_atom_cookie_t requestCookie = internAtom("_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_query_tree_cookie_t treeCookie =
+        xcb_query_tree(connection, xcb_window_t(window.winId()));
+    auto atomOf = [connection](xcb_intern_atom_cookie_t cookie) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t supportedAtom = atomOf(supportedCookie);
+    const xcb_atom_t request = atomOf(requestCookie);
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(connection, treeCookie, nullptr), &std::free);
+    if (!tree || supportedAtom == XCB_ATOM_NONE || request == XCB_ATOM_NONE) return false;
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> supported(
+        xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, tree->root, supportedAtom, XCB_ATOM_ATOM, 0, 4096),
+            nullptr),
+        &std::free);
+    if (!supported || supported->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
+    const int count = xcb_get_property_value_length(supported.get()) / 4;
+    return std::find(atoms, atoms + count, request) != atoms + count;
 }
 
 // _NET_FRAME_EXTENTS (left, right, top, bottom, in device pixels), once it is set.
@@ -97,11 +122,11 @@ QMargins inWindowPixels(QMargins frame, qreal ratio) {
 
 std::optional<QMargins> X11FrameExtents::frameBeforeShowing(QWindow& window) {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
+    if (!managerTellsFrames(window)) return std::nullopt;
     const DisplayPtr display(XOpenDisplay(nullptr));
     if (!display) return std::nullopt;
     const Atom request = XInternAtom(display.get(), "_NET_REQUEST_FRAME_EXTENTS", False);
     const Atom extents = XInternAtom(display.get(), "_NET_FRAME_EXTENTS", False);
-    if (!supported(display.get(), request)) return std::nullopt;
     const auto native = static_cast<Window>(window.winId());
     XSelectInput(display.get(), native, PropertyChangeMask);
     requestFrameExtents(display.get(), native, request);

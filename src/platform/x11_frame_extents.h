@@ -11,7 +11,8 @@ namespace platform {
 class X11FrameExtents final : public toolkit::FrameEnquiry {
   public:
     // Asks on a connection of its own, so that Qt's events stay Qt's; waits at most a moment
-    // for the answer, and not at all where no window manager offers it.
+    // for the answer, and not at all where no window manager offers it, which it learns on
+    // Qt's connection.
     std::optional<QMargins> frameBeforeShowing(QWindow& window) override;
 };
 
