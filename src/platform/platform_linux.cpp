@@ -50,6 +50,14 @@ void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 }
 
+// glibc gives each thread that allocates an arena of its own, whose free space no other thread
+// takes: the font thread's kept some 150 KiB of fontconfig's parsing free beside what it made,
+// and Qt's event and bus threads hold some 40 KiB each. In one arena the peak is some 230 KiB
+// lower, for about 2 ms of the threads waiting for each other's allocations.
+void allocateFromOneArena() {
+    mallopt(M_ARENA_MAX, 1);
+}
+
 // A display server that goes away while the program writes to it (xcb and Xlib write to the X
 // socket with plain writes) would end the program by SIGPIPE, with no word of why: the write
 // fails instead, and the window system's own handling ends the program with status 1 and says
@@ -126,6 +134,7 @@ void prepareFonts() {
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     returnLargeBlocks();
+    allocateFromOneArena();
     failWritesToClosedConnections();
     if (!resourcesSuffice()) std::exit(kResourceExitStatus);
     endOnResourceFailure();
