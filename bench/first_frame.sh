@@ -26,9 +26,10 @@ total_instructions() {
 }
 
 # inclusive_instructions PROFILE PATTERN: millions of instructions, inclusive, of the first
-# function whose name matches PATTERN (an awk regular expression), or 0.
+# function whose name matches PATTERN (an awk regular expression), or 0. Reads the whole
+# listing, so that no early end leaves callgrind_annotate writing to a closed pipe.
 inclusive_instructions() {
     callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
-        awk -v pattern="$2" '$0 ~ pattern { gsub(",", "", $1); printf "%.1f\n", $1 / 1e6; found = 1; exit }
+        awk -v pattern="$2" '!found && $0 ~ pattern { gsub(",", "", $1); printf "%.1f\n", $1 / 1e6; found = 1 }
                              END { if (!found) print 0 }'
 }

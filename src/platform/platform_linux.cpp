@@ -110,7 +110,7 @@ void nameTableFont() {
 
 // The table's font, and Qt's font database filled from fontconfig: some 7 M instructions that
 // need the application, done beside the building and loading of the window. Qt's font database
-// may be asked from any thread, and nothing opens a font until the table's font is provided.
+// may be asked from any thread, and the main thread opens no font until provideTableFont.
 void prepareFontsForQt() {
     nameTableFont();
     QFontDatabase::hasFamily(
