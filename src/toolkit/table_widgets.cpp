@@ -133,27 +133,29 @@ void TableFrame::paintEvent(QPaintEvent* event) {
     paintBorder(painter,
                 inDevicePixels(toDevice, QRect(0, kBorderTop, width(), height() - kBorderTop)),
                 thickness, palette().color(QPalette::Window).rgb());
+    // The lines, and over them the discs that fall within what is repainted, found in one walk
+    // over the frame's children.
     const QColor ink = palette().color(QPalette::WindowText);
-    for (const GridLine* line : findChildren<GridLine*>(Qt::FindDirectChildrenOnly))
-        painter.fillRect(line->deviceRect(toDevice, thickness), ink);
-    paintIndicators(painter, toDevice, event->rect());
-}
-
-void TableFrame::paintIndicators(QPainter& painter, const QTransform& toDevice,
-                                 const QRect& painted) {
-    std::vector<QRect> spans;
-    for (const StateIndicator* indicator :
-         findChildren<StateIndicator*>(Qt::FindDirectChildrenOnly)) {
-        // A box's caret repaints the frame beneath the box alone. At a fractional scale a disc's
-        // corner rounds to the nearest device pixel, which may lie in the frame's pixel before.
-        if (!indicator->geometry().adjusted(-1, -1, 1, 1).intersects(painted)) continue;
-        const std::vector<QRect> disc = indicator->deviceSpans(toDevice);
-        spans.insert(spans.end(), disc.begin(), disc.end());
+    std::vector<QRect> discs;
+    for (const QObject* child : children()) {
+        if (const auto* line = qobject_cast<const GridLine*>(child))
+            painter.fillRect(line->deviceRect(toDevice, thickness), ink);
+        else if (const auto* indicator = qobject_cast<const StateIndicator*>(child))
+            addDisc(*indicator, toDevice, event->rect(), discs);
     }
     // In one call: a fill of its own for each row costs some 500 instructions more a row.
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 0, 0));
-    painter.drawRects(spans.data(), static_cast<int>(spans.size()));
+    painter.drawRects(discs.data(), static_cast<int>(discs.size()));
+}
+
+void TableFrame::addDisc(const StateIndicator& indicator, const QTransform& toDevice,
+                         const QRect& painted, std::vector<QRect>& discs) {
+    // A box's caret repaints the frame beneath the box alone. At a fractional scale a disc's
+    // corner rounds to the nearest device pixel, which may lie in the frame's pixel before.
+    if (!indicator.geometry().adjusted(-1, -1, 1, 1).intersects(painted)) return;
+    const std::vector<QRect> disc = indicator.deviceSpans(toDevice);
+    discs.insert(discs.end(), disc.begin(), disc.end());
 }
 
 GridLine::GridLine(const QRect& geometry, QWidget* frame) : QObject(frame), geometry_(geometry) {}

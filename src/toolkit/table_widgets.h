@@ -9,10 +9,11 @@
 #include <QWidget>
 #include <vector>
 
-class QPainter;
 class QTransform;
 
 namespace toolkit {
+
+class StateIndicator;
 
 // The captioned frame of the table: a table to screen readers, named by its caption. It draws
 // its caption, its border and its grid lines itself, at fixed places: a style's group box puts
@@ -33,9 +34,9 @@ class TableFrame final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The state indicators among the frame's children that fall in the painted rectangle, over
-    // its grid.
-    void paintIndicators(QPainter& painter, const QTransform& toDevice, const QRect& painted);
+    // The indicator's disc, in device pixels, where it falls in the painted rectangle.
+    static void addDisc(const StateIndicator& indicator, const QTransform& toDevice,
+                        const QRect& painted, std::vector<QRect>& discs);
 
     QString caption_;
 };
