@@ -29,6 +29,13 @@ struct DisplayCloser {
 };
 using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
+// An xcb reply, which its asker frees.
+struct ReplyFree {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <class Reply>
+using ReplyPtr = std::unique_ptr<Reply, ReplyFree>;
+
 // Whether the running window manager offers to tell a window's frame before it is mapped, asked
 // on Qt's own connection in two round trips: a connection of the program's own costs as many
 // more and the server's setting it up and down, some milliseconds at each start, where most
@@ -46,21 +53,19 @@ bool managerTellsFrames(QWindow& window) {
     const xcb_query_tree_cookie_t treeCookie =
         xcb_query_tree(connection, xcb_window_t(window.winId()));
     auto atomOf = [connection](xcb_intern_atom_cookie_t cookie) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+        const ReplyPtr<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(connection, cookie, nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     };
     const xcb_atom_t supportedAtom = atomOf(supportedCookie);
     const xcb_atom_t request = atomOf(requestCookie);
-    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-        xcb_query_tree_reply(connection, treeCookie, nullptr), &std::free);
+    const ReplyPtr<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, treeCookie, nullptr));
     if (!tree || supportedAtom == XCB_ATOM_NONE || request == XCB_ATOM_NONE) return false;
-    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> supported(
-        xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, tree->root, supportedAtom, XCB_ATOM_ATOM, 0, 4096),
-            nullptr),
-        &std::free);
+    const ReplyPtr<xcb_get_property_reply_t> supported(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, tree->root, supportedAtom, XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
     if (!supported || supported->format != 32) return false;
     const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(supported.get()));
     const int count = xcb_get_property_value_length(supported.get()) / 4;
