@@ -146,32 +146,28 @@ class RowEditorsTest : public QObject {
     // Every box lies between the lines above and below its row and between two vertical
     // lines, as both are actually placed.
     void noBoxOverlapsAGridLine() {
-        QList<QRect> horizontal, vertical;
-        QStringList verticalNames;
+        QList<const toolkit::GridLine*> horizontal, vertical;
         for (const toolkit::GridLine* line :
-             unloaded_->window()->findChildren<toolkit::GridLine*>()) {
-            if (line->geometry().height() == 1) {
-                horizontal << line->geometry();
-            } else {
-                vertical << line->geometry();
-                verticalNames << line->objectName();
-            }
-        }
+             unloaded_->window()->findChildren<toolkit::GridLine*>())
+            (line->geometry().height() == 1 ? horizontal : vertical) << line;
         QCOMPARE(horizontal.size(), 19);
         std::sort(horizontal.begin(), horizontal.end(),
-                  [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
+                  [](const toolkit::GridLine* a, const toolkit::GridLine* b) {
+                      return a->geometry().y() < b->geometry().y();
+                  });
         for (int row = 0; row < kRows; ++row) {
-            const int above = horizontal[row + 1].y(), below = horizontal[row + 2].y();
+            const int above = horizontal[row + 1]->geometry().y(),
+                      below = horizontal[row + 2]->geometry().y();
             for (int column = 0; column < 16; ++column) {
                 const QString name = member(kColumns[column].array, row);
                 const QRect box = find(*unloaded_, name)->geometry();
                 QVERIFY2(box.top() > above && box.bottom() < below, qPrintable(name));
-                QVERIFY2(box.right() < horizontal[0].right(), qPrintable(name));
+                QVERIFY2(box.right() < horizontal[0]->geometry().right(), qPrintable(name));
                 int linesLeft = 0;
-                for (qsizetype i = 0; i < vertical.size(); ++i) {
-                    QVERIFY2(!vertical[i].intersects(box),
-                             qPrintable(name + " crosses " + verticalNames[i]));
-                    if (vertical[i].x() < box.left()) ++linesLeft;
+                for (const toolkit::GridLine* line : vertical) {
+                    QVERIFY2(!line->geometry().intersects(box),
+                             qPrintable(name + " crosses " + line->objectName()));
+                    if (line->geometry().x() < box.left()) ++linesLeft;
                 }
                 QVERIFY2(linesLeft > 0, qPrintable(name));
             }
