@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-#include <malloc.h>
-
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -17,6 +15,7 @@
 #include "platform/background_work.h"
 #include "platform/display_check.h"
 #include "platform/font_alias.h"
+#include "platform/heap_tuning.h"
 #include "platform/platform.h"
 #include "platform/resource_limits.h"
 #include "platform/termination_signals.h"
@@ -39,23 +38,6 @@ namespace {
 void joinAccessibilityBus() {
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-}
-
-// glibc maps a large block (from 128 KiB) of its own and gives it back when it is freed, but
-// after the first such free it raises that threshold to the block's size and serves the next
-// ones from the heap, which keeps their pages. Qt reads a font's whole embedded-bitmap table
-// (512 KiB for UMing) into a temporary for each font size it opens: with the threshold held,
-// each comes and goes as a mapping of its own, and the peak stays some 300 KiB lower.
-void returnLargeBlocks() {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-}
-
-// glibc gives each thread that allocates an arena of its own, whose free space no other thread
-// takes: the font thread's kept some 150 KiB of fontconfig's parsing free beside what it made,
-// and Qt's event and bus threads hold some 40 KiB each. In one arena the peak is some 230 KiB
-// lower, for about 2 ms of the threads waiting for each other's allocations.
-void allocateFromOneArena() {
-    mallopt(M_ARENA_MAX, 1);
 }
 
 // A display server that goes away while the program writes to it (xcb and Xlib write to the X
@@ -130,11 +112,16 @@ void prepareFonts() {
     if (applicationMade) prepareFontsForQt();
 }
 
+// Then, while the window is still being built, the thread maps in the heap it will fill.
+void workBesideMainThread() {
+    prepareFonts();
+    if (applicationMade) mapHeapAhead();
+}
+
 }  // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
-    returnLargeBlocks();
-    allocateFromOneArena();
+    tuneHeap();
     failWritesToClosedConnections();
     if (!resourcesSuffice()) std::exit(kResourceExitStatus);
     endOnResourceFailure();
@@ -143,7 +130,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     chooseWindowSystem();
     const bool compositorFrames = leaveDecorationsToCompositor();
     joinAccessibilityBus();
-    fontWork.start(prepareFonts);
+    fontWork.start(workBesideMainThread);
     DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
     guard.release();

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 The doorplate-settings authors
+// The heap mapped ahead of the main thread: there when it is first touched, and unchanged.
+#include <sys/resource.h>
+
+#include <QtTest>
+#include <atomic>
+#include <cstddef>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "platform/heap_tuning.h"
+
+namespace {
+
+// Below the size from which glibc maps a block of its own: these come from the heap.
+constexpr std::size_t kBlock = 64 * 1024;
+constexpr std::size_t kPage = 4096;
+
+using Blocks = std::vector<std::unique_ptr<char[]>>;
+
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
+// Allocates `bytes` more in blocks, writing to each of their pages; returns the page faults
+// that took.
+long allocateAndTouch(Blocks& blocks, std::size_t bytes) {
+    const long before = pageFaults();
+    for (std::size_t done = 0; done < bytes; done += kBlock) {
+        blocks.emplace_back(new char[kBlock]);
+        for (std::size_t at = 0; at < kBlock; at += kPage) blocks.back()[at] = char(at / kPage);
+    }
+    return pageFaults() - before;
+}
+
+}  // namespace
+
+class HeapTuningTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { platform::tuneHeap(); }
+
+    void pagesAreThereAtFirstTouch() {
+        Blocks blocks;
+        // The heap grows past what it holds by the room kept ahead.
+        allocateAndTouch(blocks, 256 * 1024);
+        const long untold = allocateAndTouch(blocks, 256 * 1024);
+        platform::mapHeapAhead();
+        const long mappedAhead = allocateAndTouch(blocks, 512 * 1024);
+        // Each of the 64 pages faults when the heap is not mapped ahead; none should after.
+        QVERIFY2(untold >= 48, qPrintable(QString::number(untold)));
+        QVERIFY2(mappedAhead <= 4, qPrintable(QString::number(mappedAhead)));
+    }
+
+    void heapKeepsWhatItHolds() {
+        // One thread maps ahead again and again while this one allocates, writes, frees and
+        // allocates again: every block must read back as it was written.
+        std::atomic<bool> done{false};
+        std::thread mapping([&done] {
+            while (!done.load()) platform::mapHeapAhead();
+        });
+        Blocks blocks;
+        for (int round = 0; round < 8; ++round) {
+            for (int each = 0; each < 32; ++each) {
+                auto& block = blocks.emplace_back(new char[kBlock]);
+                for (std::size_t at = 0; at < kBlock; ++at)
+                    block[at] = char((blocks.size() * 131 + at) % 251);
+            }
+            // Every other block goes back to the heap and is taken again.
+            for (std::size_t i = 0; i < blocks.size(); i += 2) blocks[i].reset();
+            for (std::size_t i = 0; i < blocks.size(); i += 2) {
+                blocks[i].reset(new char[kBlock]);
+                for (std::size_t at = 0; at < kBlock; ++at)
+                    blocks[i][at] = char(((i + 1) * 131 + at) % 251);
+            }
+        }
+        done = true;
+        mapping.join();
+        for (std::size_t i = 0; i < blocks.size(); ++i)
+            for (std::size_t at = 0; at < kBlock; ++at)
+                if (blocks[i][at] != char(((i + 1) * 131 + at) % 251))
+                    QFAIL(qPrintable(QStringLiteral("block %1 changed at byte %2").arg(i).arg(at)));
+    }
+};
+
+QTEST_APPLESS_MAIN(HeapTuningTest)
+#include "test_heap_tuning.moc"
