@@ -37,6 +37,15 @@ long allocateAndTouch(Blocks& blocks, std::size_t bytes) {
     return pageFaults() - before;
 }
 
+// What block `index` holds at byte `at`: a pattern of its own for each block.
+char patternAt(std::size_t index, std::size_t at) {
+    return char(((index + 1) * 131 + at) % 251);
+}
+
+void writePattern(Blocks& blocks, std::size_t index) {
+    for (std::size_t at = 0; at < kBlock; ++at) blocks[index][at] = patternAt(index, at);
+}
+
 }  // namespace
 
 class HeapTuningTest : public QObject {
@@ -67,23 +76,21 @@ class HeapTuningTest : public QObject {
         Blocks blocks;
         for (int round = 0; round < 8; ++round) {
             for (int each = 0; each < 32; ++each) {
-                auto& block = blocks.emplace_back(new char[kBlock]);
-                for (std::size_t at = 0; at < kBlock; ++at)
-                    block[at] = char((blocks.size() * 131 + at) % 251);
+                blocks.emplace_back(new char[kBlock]);
+                writePattern(blocks, blocks.size() - 1);
             }
             // Every other block goes back to the heap and is taken again.
             for (std::size_t i = 0; i < blocks.size(); i += 2) blocks[i].reset();
             for (std::size_t i = 0; i < blocks.size(); i += 2) {
                 blocks[i].reset(new char[kBlock]);
-                for (std::size_t at = 0; at < kBlock; ++at)
-                    blocks[i][at] = char(((i + 1) * 131 + at) % 251);
+                writePattern(blocks, i);
             }
         }
         done = true;
         mapping.join();
         for (std::size_t i = 0; i < blocks.size(); ++i)
             for (std::size_t at = 0; at < kBlock; ++at)
-                if (blocks[i][at] != char(((i + 1) * 131 + at) % 251))
+                if (blocks[i][at] != patternAt(i, at))
                     QFAIL(qPrintable(QStringLiteral("block %1 changed at byte %2").arg(i).arg(at)));
     }
 };
