@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
 // After Qt's headers: Xlib's macros (None, Status, Bool) clash with Qt's names.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
