@@ -40,6 +40,16 @@ void joinAccessibilityBus() {
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
+// Qt's usual event loop on Linux is glib's, which writes to its wake-up counter for every
+// event posted, woken or not: each widget posts one event as it is made and one as it is
+// shown, so the window's five hundred widgets cost a thousand system calls (about 1 ms) on the way
+// to the first frame. Qt's own loop writes once until it has woken. Nothing here needs glib's loop:
+// there is no GTK dialog, and D-Bus, input methods and accessibility go through Qt's own. A setting
+// of the user's stays.
+void useQtEventLoop() {
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+}
+
 // A display server that goes away while the program writes to it (xcb and Xlib write to the X
 // socket with plain writes) would end the program by SIGPIPE, with no word of why: the write
 // fails instead, and the window system's own handling ends the program with status 1 and says
@@ -130,6 +140,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     chooseWindowSystem();
     const bool compositorFrames = leaveDecorationsToCompositor();
     joinAccessibilityBus();
+    useQtEventLoop();
     fontWork.start(workBesideMainThread);
     DisplayFailureGuard guard(argc, argv);
     auto application = std::make_unique<QApplication>(argc, argv);
