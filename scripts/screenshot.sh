@@ -22,6 +22,8 @@ QT_SCALE_FACTOR=$scale build/doorplate-settings &
 app=$!
 window=$(wait_for_form1)
 xdotool windowfocus --sync "$window"
-sleep 0.5
+# The focused box's caret blinks, shown for the first half of each second and hidden for the
+# second: the picture is taken in the middle of the first time it is hidden, not at the edge.
+sleep 0.75
 import -window "$window" "$output"
 echo "wrote $output"
