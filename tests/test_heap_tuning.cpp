@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-// The heap mapped ahead of the main thread: there when it is first touched, and unchanged.
+// The heap mapped ahead of the main thread: there when it is first touched, and unchanged; and
+// large temporaries served from it only while the window opens its fonts.
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QtTest>
@@ -17,6 +19,8 @@ namespace {
 // Below the size from which glibc maps a block of its own: these come from the heap.
 constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::size_t kPage = 4096;
+// The size of the temporary Qt reads a font's embedded-bitmap table into, for UMing.
+constexpr std::size_t kFontTable = 516 * 1024;
 
 using Blocks = std::vector<std::unique_ptr<char[]>>;
 
@@ -64,6 +68,26 @@ class HeapTuningTest : public QObject {
         // Each of the 64 pages faults when the heap is not mapped ahead; none should after.
         QVERIFY2(untold >= 48, qPrintable(QString::number(untold)));
         QVERIFY2(mappedAhead <= 4, qPrintable(QString::number(mappedAhead)));
+    }
+
+    void fontTablesShareTheirPagesWhileFontsOpen() {
+        // The heap's free top is taken but for a little, as building the window leaves it.
+        const std::size_t top = mallinfo2().keepcost;
+        auto built = std::make_unique<char[]>(top > kBlock ? top - kBlock : 0);
+        platform::serveLargeTemporariesFromHeap();
+        std::vector<long> faults;
+        for (int size = 0; size < 3; ++size) {
+            const long before = pageFaults();
+            const std::unique_ptr<char[]> table(new char[kFontTable]);
+            for (std::size_t at = 0; at < kFontTable; at += kPage) table[at] = char(size);
+            faults.push_back(pageFaults() - before);
+        }
+        platform::mapLargeTemporariesApart();
+        // The first touches its pages; the next two find them there.
+        QVERIFY2(
+            faults[1] <= 4 && faults[2] <= 4,
+            qPrintable(
+                QStringLiteral("faults %1, %2, %3").arg(faults[0]).arg(faults[1]).arg(faults[2])));
     }
 
     void heapKeepsWhatItHolds() {

@@ -23,6 +23,7 @@
 #include "platform/window_system_choice.h"
 #include "platform/x11_frame_extents.h"
 #include "table/table_font.h"
+#include "toolkit/form.h"
 
 namespace platform {
 
@@ -154,6 +155,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     applicationMade = true;
     applicationReady.release();
     closeWindowsOnTerminationSignals();
+    toolkit::setFontOpeningHooks({serveLargeTemporariesFromHeap, mapLargeTemporariesApart});
     static X11FrameExtents frameExtents;
     toolkit::setFrameEnquiry(&frameExtents);
     if (!QGuiApplication::platformName().startsWith("wayland")) return application;

@@ -91,7 +91,13 @@ class PanAfterFirstFrame final : public QObject {
     QWidget& painted_;
 };
 
+FontOpeningHooks fontOpeningHooks;
+
 }  // namespace
+
+void setFontOpeningHooks(FontOpeningHooks hooks) {
+    fontOpeningHooks = hooks;
+}
 
 QObject& ControlArray::member(int row) const {
     if (row < 0 || row >= size())
@@ -302,8 +308,10 @@ void Form::addMember(const ControlSpec& spec, QObject* control, Box* box) {
 // first paint with the window's backing store in memory, the peak is lower. The fonts stay open
 // in Qt's font cache for the widgets that use them.
 void Form::openFonts() {
+    if (fontOpeningHooks.before) fontOpeningHooks.before();
     QFontMetrics(QApplication::font()).ascent();
     for (const auto& [spec, font] : fonts_) QFontMetrics(font).ascent();
+    if (fontOpeningHooks.after) fontOpeningHooks.after();
 }
 
 const QFont& Form::fontOf(const FontSpec& spec) {

@@ -53,6 +53,14 @@ class ControlArray {
     std::vector<Box*> boxes_;
 };
 
+// What the platform does just before and just after a window opens its fonts, as it is first
+// shown (its allocator set for the font tables read meanwhile); nothing unless it says.
+struct FontOpeningHooks {
+    void (*before)() = nullptr;
+    void (*after)() = nullptr;
+};
+void setFontOpeningHooks(FontOpeningHooks hooks);
+
 // The built window: owns every control; finds them by name.
 class Form {
   public:
