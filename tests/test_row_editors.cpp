@@ -127,20 +127,25 @@ class RowEditorsTest : public QObject {
             QVERIFY(!find(*unloaded_, name));
             return;
         }
-        QWidget* control = find(*unloaded_, name);
-        QVERIFY2(control, qPrintable(name));
-        QCOMPARE(control->geometry(), onScreen(twips));
-        QCOMPARE(control->focusPolicy(), Qt::NoFocus);
-        auto* letter = qobject_cast<toolkit::Caption*>(control);
-        QVERIFY(letter);
+        // A letter: a place, a text and a font the frame draws, no widget to take the focus.
+        auto* letter = find<toolkit::Letter>(*unloaded_, name);
+        QVERIFY2(letter, qPrintable(name));
+        QCOMPARE(letter->geometry(), onScreen(twips));
+        QCOMPARE(letter->parent()->objectName(), QStringLiteral("Frame1"));
+        QVERIFY(!find(*unloaded_, name));
         QCOMPARE(letter->text(), text);
         QCOMPARE(letter->font().family(), QStringLiteral("宋体"));
         QCOMPARE(letter->font().pixelSize(), 16);  // 12 pt
-        QCOMPARE(letter->sizeHint(), letter->size());
+        // Its place is its text's own size, as a label sized to its caption.
+        QCOMPARE(QFontMetrics(letter->font())
+                     .boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, text)
+                     .size(),
+                 letter->geometry().size());
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(letter);
         QVERIFY(spoken);
         QCOMPARE(spoken->role(), QAccessible::StaticText);
         QCOMPARE(spoken->text(QAccessible::Name), text);
+        QVERIFY(spoken->state().readOnly);
     }
 
     // Every box lies between the lines above and below its row and between two vertical

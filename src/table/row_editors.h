@@ -143,8 +143,8 @@ constexpr ControlSpec box(int row, int column) {
 constexpr ControlSpec letter(int row, const Letter& letter) {
     const RowPlacement& placement = kRowPlacement[static_cast<std::size_t>(row)];
     const Twips top = letter.name == kOwnColumnLetter ? placement.label23 : placement.letters;
-    return {toolkit::Kind::Label, letter.name,   row,         letter.left, top,
-            kLetterWidth,         kLetterHeight, letter.text, kSong12,     toolkit::kNoFocus};
+    return {toolkit::Kind::Letter, letter.name,   row,         letter.left, top,
+            kLetterWidth,          kLetterHeight, letter.text, kSong12,     toolkit::kNoFocus};
 }
 
 constexpr ControlSpec indicator(int row, const StateGroup& group) {

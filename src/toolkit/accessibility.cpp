@@ -312,11 +312,47 @@ class LeftOutInterface final : public QAccessibleWidget {
     QStringList actionNames() const override { return {}; }
 };
 
+// A letter as a screen reader would be told of it, were it asked: what a caption is, static
+// text, read-only, its name its text, where its frame shows it. Like the other captions the
+// frame shows, it is none of the table's children: a box's place says it.
+class LetterInterface final : public QAccessibleObject {
+  public:
+    explicit LetterInterface(Letter& letter) : QAccessibleObject(&letter) {}
+
+    QWindow* window() const override { return frame()->window()->windowHandle(); }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return interfaceOf(frame()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? letter().text() : QString();
+    }
+    QRect rect() const override {
+        if (!frame()->isVisible()) return {};
+        return {frame()->mapToGlobal(letter().geometry().topLeft()), letter().geometry().size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = !frame()->isVisible();
+        return state;
+    }
+
+  private:
+    const Letter& letter() const { return *static_cast<const Letter*>(object()); }
+    QWidget* frame() const { return static_cast<QWidget*>(object()->parent()); }
+};
+
 // Asked for every object before Qt's own factory, at each class from the most derived up; an
 // interface is made once per object, the first time anyone asks, and kept. A box is left out
 // by its class, as it may be asked for before its table knows it.
 QAccessibleInterface* tableInterface(const QString&, QObject* object) {
-    if (!object || !object->isWidgetType()) return nullptr;
+    if (!object) return nullptr;
+    if (object->metaObject() == &Letter::staticMetaObject)
+        return new LetterInterface(*static_cast<Letter*>(object));
+    if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // The table's classes are final: each is known by its meta-object alone, where a cast
     // would walk the class chain (some 500 widgets ask before the first frame).

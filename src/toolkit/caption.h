@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-// The table's captions and R/G/B letters: plain-text labels, drawn top left with their text laid
-// out beforehand. The table has 230 of them and 29 texts between them ("R", "G" and "B" 68 times
-// each); a plain QLabel lays out and shapes its text again at every paint, one of these only
-// once for every caption of the same text and font.
+// The table's captions: plain-text labels, drawn top left with their text laid out beforehand.
+// A plain QLabel lays out and shapes its text again at every paint, one of these only once for
+// every caption of the same text and font; the frame's 204 R/G/B letters (three texts) are
+// drawn from the same laid-out texts.
 #pragma once
 
 #include <QStaticText>

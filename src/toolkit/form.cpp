@@ -168,6 +168,7 @@ Form::Form(const FormDescription& description)
         for (const LineSpec& line : lines) buildLine(line);
     for (auto controls : description.controls)
         for (const ControlSpec& control : controls) buildControl(control);
+    new LetterLayer(*frame_);
 
     describeTable(description);
     std::stable_sort(focusOrder_.begin(), focusOrder_.end(),
@@ -242,6 +243,7 @@ void Form::buildLine(const LineSpec& spec) {
 }
 
 void Form::buildControl(const ControlSpec& spec) {
+    const QRect place = pixelRect(spec.left, spec.top, spec.width, spec.height);
     QWidget* widget = nullptr;
     Box* box = nullptr;
     switch (spec.kind) {
@@ -258,25 +260,22 @@ void Form::buildControl(const ControlSpec& spec) {
             widget = box;
             break;
         }
-        case Kind::Shape: {
-            // Drawn by the frame: a place and a name.
-            auto* indicator =
-                new StateIndicator(pixelRect(spec.left, spec.top, spec.width, spec.height), frame_);
-            if (spec.row == kNoRow) {
-                indicator->setObjectName(qstr(spec.name));
-                singles_.emplace_back(spec.name, indicator);
-            } else {
-                indicator->setObjectName(memberName(spec.name, spec.row));
-                addMember(spec, indicator, nullptr);
-            }
-            return;
+        case Kind::Letter: {
+            // Drawn in the frame's letter layer: a place, a text, a font and a name.
+            const QFont& font = spec.font.isWindowDefault() ? frame_->font() : fontOf(spec.font);
+            const QString text = qstr(spec.text);
+            return addPainted(
+                spec, new Letter(place, text, font, captionTexts_->laidOut(text, font), frame_));
         }
+        case Kind::Shape:
+            // Drawn by the frame: a place and a name.
+            return addPainted(spec, new StateIndicator(place, frame_));
     }
     widget->setObjectName(spec.row == kNoRow ? qstr(spec.name) : memberName(spec.name, spec.row));
     // The window's own font comes by inheritance; the table's few fonts are made once, so that
     // their controls share one.
     if (!spec.font.isWindowDefault()) widget->setFont(fontOf(spec.font));
-    widget->setGeometry(pixelRect(spec.left, spec.top, spec.width, spec.height));
+    widget->setGeometry(place);
     if (spec.tabIndex != kNoFocus) focusOrder_.emplace_back(spec.tabIndex, widget);
     if (!spec.accessibleRow.empty()) {
         std::string spoken;
@@ -290,6 +289,16 @@ void Form::buildControl(const ControlSpec& spec) {
         return;
     }
     addMember(spec, widget, box);
+}
+
+void Form::addPainted(const ControlSpec& spec, QObject* control) {
+    if (spec.row == kNoRow) {
+        control->setObjectName(qstr(spec.name));
+        singles_.emplace_back(spec.name, control);
+    } else {
+        control->setObjectName(memberName(spec.name, spec.row));
+        addMember(spec, control, nullptr);
+    }
 }
 
 void Form::addMember(const ControlSpec& spec, QObject* control, Box* box) {

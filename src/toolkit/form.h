@@ -29,7 +29,7 @@ class ControlArray {
     QString name() const { return name_; }
     int size() const { return static_cast<int>(members_.size()); }
     // Raises a run-time error when the row is out of range. Most members are widgets; a state
-    // indicator is drawn by its frame.
+    // indicator and a letter are drawn by their frame.
     QObject& member(int row) const;
     // A member that must be a box; raises a run-time error when it is not one. Inline: the load
     // routine asks for a box some hundred thousand times.
@@ -97,6 +97,8 @@ class Form {
     void buildControl(const ControlSpec& spec);
     // A member of the control array the description names, at its row.
     void addMember(const ControlSpec& spec, QObject* control, Box* box);
+    // A control its frame draws, by its name or as a member.
+    void addPainted(const ControlSpec& spec, QObject* control);
     void buildLine(const LineSpec& spec);
     void describeTable(const FormDescription& description);
     ControlArray& arrayFor(std::string_view name);

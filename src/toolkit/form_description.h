@@ -29,7 +29,9 @@ constexpr int fontPixels(double points) {
 inline constexpr int kNoRow = -1;
 inline constexpr int kNoFocus = -1;
 
-enum class Kind { Label, Box, Shape };
+// A letter is a label that only shows its one line of text: drawn over its frame's other
+// controls, no widget of its own.
+enum class Kind { Label, Letter, Box, Shape };
 
 // A control's font: a family at a point size, or, with no family, the window's own font.
 struct FontSpec {
@@ -40,7 +42,7 @@ struct FontSpec {
 };
 inline constexpr FontSpec kWindowDefaultFont{};
 
-// One control: a label, a box or a state indicator, placed in frame coordinates.
+// One control: a label, a letter, a box or a state indicator, placed in frame coordinates.
 struct ControlSpec {
     Kind kind;
     std::string_view name;  // a control array's name when row != kNoRow

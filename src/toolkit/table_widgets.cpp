@@ -171,6 +171,35 @@ QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const
                : QRect(start.x(), start.y(), thickness, end.y() - start.y());
 }
 
+Letter::Letter(const QRect& geometry, const QString& text, const QFont& font,
+               const QStaticText& laidOut, QWidget* frame)
+    : QObject(frame), geometry_(geometry), text_(text), font_(font), laidOut_(laidOut) {}
+
+LetterLayer::LetterLayer(QWidget& frame) : QWidget(&frame) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(frame.rect());
+}
+
+void LetterLayer::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFont* font = nullptr;
+    for (const QObject* child : parent()->children()) {
+        const auto* letter = qobject_cast<const Letter*>(child);
+        // As for a disc: at a fractional scale a glyph's edge may fall in the device pixel just
+        // outside its letter's place.
+        if (!letter || !letter->geometry().adjusted(-1, -1, 1, 1).intersects(event->rect()))
+            continue;
+        // The letters share one font: it is set once.
+        if (!font || !(letter->font() == *font)) {
+            font = &letter->font();
+            painter.setFont(*font);
+        }
+        painter.drawStaticText(letter->geometry().topLeft(), letter->laidOut());
+    }
+}
+
 StateIndicator::StateIndicator(const QRect& geometry, QWidget* frame)
     : QObject(frame), geometry_(geometry) {}
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
-// The table's painted controls: the frame that draws the grid, the grid lines and the state
-// indicators. At a fractional display scale a widget's edges fall between device pixels, and
-// what it paints is clipped to its edges rounded one way or the other; so the grid and the
-// discs are drawn in whole device pixels, each the same at every place.
+// The table's painted controls: the frame that draws the grid, the grid lines, the state
+// indicators and the R/G/B letters. At a fractional display scale a widget's edges fall between
+// device pixels, and what it paints is clipped to its edges rounded one way or the other; so the
+// grid and the discs are drawn in whole device pixels, each the same at every place.
 #pragma once
 
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
@@ -13,6 +15,7 @@ class QTransform;
 
 namespace toolkit {
 
+class Letter;
 class StateIndicator;
 
 // The captioned frame of the table: a table to screen readers, named by its caption. It draws
@@ -79,6 +82,46 @@ class StateIndicator final : public QObject {
 
   private:
     QRect geometry_;
+};
+
+// A caption of one line that only shows its text, top left in its place: one of the table's 204
+// R/G/B letters. Like a state indicator it is no widget but a place, a text and a font, drawn
+// for its frame (in its letter layer); nothing takes the focus or the mouse at a letter, and a
+// box's place already says what it says (a box is "状态1 R"). A widget of its own, shown and
+// painted, cost each some 25,000 instructions and 20 microseconds before the first frame. A
+// screen reader that asks for it is still told what it is: static text, its name its text.
+class Letter final : public QObject {
+    Q_OBJECT  // so that the frame finds its letters among its other children
+
+  public:
+    // Placed in frame coordinates; the frame owns it. laidOut: the text laid out beforehand,
+    // shared with every letter of the same text and font.
+    Letter(const QRect& geometry, const QString& text, const QFont& font,
+           const QStaticText& laidOut, QWidget* frame);
+
+    QRect geometry() const { return geometry_; }
+    const QString& text() const { return text_; }
+    // Resolved against the frame's font when drawn, as a child widget's would be.
+    const QFont& font() const { return font_; }
+    const QStaticText& laidOut() const { return laidOut_; }
+
+  private:
+    QRect geometry_;
+    QString text_;
+    QFont font_;
+    QStaticText laidOut_;
+};
+
+// The layer in which a frame's letters are drawn: one widget the frame's size over every other
+// child, that the mouse passes through. Over the boxes, as 204 labels built after them would
+// be: where the layout has a letter reach a pixel into the box after it (the "B" of state 3),
+// it is drawn over the box's edge. Made once the frame's boxes are.
+class LetterLayer final : public QWidget {
+  public:
+    explicit LetterLayer(QWidget& frame);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace toolkit
