@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 The doorplate-settings authors
 // The heap mapped ahead of the main thread: there when it is first touched, and unchanged; and
-// large temporaries served from it only while the window opens its fonts.
+// large temporaries served from it while the window opens its fonts, and only then.
 #include <malloc.h>
 #include <sys/resource.h>
 
@@ -23,6 +23,14 @@ constexpr std::size_t kPage = 4096;
 constexpr std::size_t kFontTable = 516 * 1024;
 
 using Blocks = std::vector<std::unique_ptr<char[]>>;
+
+// A block the compiler must allocate for real, though nothing reads it: an allocation whose
+// block is only freed again may be left out altogether.
+std::unique_ptr<char[]> allocated(std::size_t bytes) {
+    std::unique_ptr<char[]> block(new char[bytes]);
+    asm volatile("" : : "g"(block.get()) : "memory");
+    return block;
+}
 
 long pageFaults() {
     rusage usage{};
@@ -88,6 +96,17 @@ class HeapTuningTest : public QObject {
             faults[1] <= 4 && faults[2] <= 4,
             qPrintable(
                 QStringLiteral("faults %1, %2, %3").arg(faults[0]).arg(faults[1]).arg(faults[2])));
+        // Once the fonts are open, a block as large that the heap's free top cannot hold is a
+        // mapping of its own again, given back whole as it is freed: the heap does not grow to
+        // keep the window's later large blocks.
+        const std::size_t left = mallinfo2().keepcost;
+        const auto rest = allocated(left > kBlock ? left - kBlock : 0);
+        const std::size_t mappings = mallinfo2().hblks;
+        {
+            const auto later = allocated(kFontTable);
+            QCOMPARE(mallinfo2().hblks, mappings + 1);
+        }
+        QCOMPARE(mallinfo2().hblks, mappings);
     }
 
     void heapKeepsWhatItHolds() {
