@@ -355,7 +355,7 @@ QAccessibleInterface* tableInterface(const QString&, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // The table's classes are final: each is known by its meta-object alone, where a cast
-    // would walk the class chain (some 500 widgets ask before the first frame).
+    // would walk the class chain (some 300 widgets ask before the first frame).
     const QMetaObject* kind = object->metaObject();
     if (kind == &Box::staticMetaObject) return new LeftOutInterface(widget);
     const auto& known = members();

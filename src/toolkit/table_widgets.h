@@ -87,9 +87,10 @@ class StateIndicator final : public QObject {
 // A caption of one line that only shows its text, top left in its place: one of the table's 204
 // R/G/B letters. Like a state indicator it is no widget but a place, a text and a font, drawn
 // for its frame (in its letter layer); nothing takes the focus or the mouse at a letter, and a
-// box's place already says what it says (a box is "状态1 R"). A widget of its own, shown and
-// painted, cost each some 25,000 instructions and 20 microseconds before the first frame. A
-// screen reader that asks for it is still told what it is: static text, its name its text.
+// box's place already says what it says (a box is "状态1 R"). A widget of its own, made,
+// shown and painted, cost the main thread some 39,000 instructions and 15 microseconds a letter
+// before the first frame. A screen reader that asks for one is still told what it is: static
+// text, its name its text.
 class Letter final : public QObject {
     Q_OBJECT  // so that the frame finds its letters among its other children
 
