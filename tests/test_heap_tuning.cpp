@@ -86,7 +86,7 @@ class HeapTuningTest : public QObject {
         std::vector<long> faults;
         for (int size = 0; size < 3; ++size) {
             const long before = pageFaults();
-            const std::unique_ptr<char[]> table(new char[kFontTable]);
+            const auto table = allocated(kFontTable);
             for (std::size_t at = 0; at < kFontTable; at += kPage) table[at] = char(size);
             faults.push_back(pageFaults() - before);
         }

@@ -43,10 +43,10 @@ void joinAccessibilityBus() {
 
 // Qt's usual event loop on Linux is glib's, which writes to its wake-up counter for every
 // event posted, woken or not: each widget posts one event as it is made and one as it is
-// shown, so the window's five hundred widgets cost a thousand system calls (about 1 ms) on the way
-// to the first frame. Qt's own loop writes once until it has woken. Nothing here needs glib's loop:
-// there is no GTK dialog, and D-Bus, input methods and accessibility go through Qt's own. A setting
-// of the user's stays.
+// shown, two system calls a widget on the way to the first frame (1,068 when the window had 519
+// widgets, about 1 ms). Qt's own loop writes once until it has woken. Nothing here needs glib's
+// loop: there is no GTK dialog, and D-Bus, input methods and accessibility go through Qt's own.
+// A setting of the user's stays.
 void useQtEventLoop() {
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
 }

@@ -263,9 +263,9 @@ void Form::buildControl(const ControlSpec& spec) {
         case Kind::Letter: {
             // Drawn in the frame's letter layer: a place, a text, a font and a name.
             const QFont& font = spec.font.isWindowDefault() ? frame_->font() : fontOf(spec.font);
-            const QString text = qstr(spec.text);
             return addPainted(
-                spec, new Letter(place, text, font, captionTexts_->laidOut(text, font), frame_));
+                spec,
+                new Letter(place, font, captionTexts_->laidOut(qstr(spec.text), font), frame_));
         }
         case Kind::Shape:
             // Drawn by the frame: a place and a name.

@@ -171,9 +171,8 @@ QRect GridLine::deviceRect(const QTransform& frameToDevice, int thickness) const
                : QRect(start.x(), start.y(), thickness, end.y() - start.y());
 }
 
-Letter::Letter(const QRect& geometry, const QString& text, const QFont& font,
-               const QStaticText& laidOut, QWidget* frame)
-    : QObject(frame), geometry_(geometry), text_(text), font_(font), laidOut_(laidOut) {}
+Letter::Letter(const QRect& geometry, const QFont& font, const QStaticText& laidOut, QWidget* frame)
+    : QObject(frame), geometry_(geometry), font_(font), laidOut_(laidOut) {}
 
 LetterLayer::LetterLayer(QWidget& frame) : QWidget(&frame) {
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -95,20 +95,18 @@ class Letter final : public QObject {
     Q_OBJECT  // so that the frame finds its letters among its other children
 
   public:
-    // Placed in frame coordinates; the frame owns it. laidOut: the text laid out beforehand,
+    // Placed in frame coordinates; the frame owns it. laidOut: its text laid out beforehand,
     // shared with every letter of the same text and font.
-    Letter(const QRect& geometry, const QString& text, const QFont& font,
-           const QStaticText& laidOut, QWidget* frame);
+    Letter(const QRect& geometry, const QFont& font, const QStaticText& laidOut, QWidget* frame);
 
     QRect geometry() const { return geometry_; }
-    const QString& text() const { return text_; }
+    QString text() const { return laidOut_.text(); }
     // Resolved against the frame's font when drawn, as a child widget's would be.
     const QFont& font() const { return font_; }
     const QStaticText& laidOut() const { return laidOut_; }
 
   private:
     QRect geometry_;
-    QString text_;
     QFont font_;
     QStaticText laidOut_;
 };
