@@ -369,6 +369,19 @@ class BoxTest : public QObject {
 
     // A screen reader reads the window's widgets themselves: once one listens, every box has
     // its combo box.
+    // A box with nothing to paint on, as where the window's backing store could not be had for
+    // lack of memory, paints nothing and goes on.
+    void paintWithNoDeviceIsSkipped() {
+        Box& box = form_->box("Combo5", 3);
+        QTest::ignoreMessage(QtWarningMsg, "QWidget::paintEngine: Should no longer be called");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "QPainter::begin: Paint device returned engine == 0, type: 1");
+        // Outside a repaint a widget has no device to paint on.
+        QPaintEvent unpainted(box.rect());
+        QCoreApplication::sendEvent(&box, &unpainted);
+        QVERIFY(!hasComboBox(&box));
+    }
+
     void screenReaderFindsComboBoxes() {
         QVERIFY(form_->window()->findChildren<QComboBox*>().size() < 272);
         QAccessible::setActive(true);

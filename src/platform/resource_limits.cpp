@@ -121,6 +121,11 @@ bool resourcesSuffice() {
 }
 
 void endIfResourceFailure(const QString& message) {
+    // A widget painted with nothing to paint on: the window's backing store, the picture of the
+    // window it is painted into, could not be had (under ulimit -v the shared segment and then
+    // the plain image were refused), and the window would stay blank for good.
+    if (message == QLatin1String("QPainter::begin: Paint device returned engine == 0, type: 1"))
+        endFor("out of memory (ulimit -v, or the machine's)");
     // QThread::start's words when pthread_create fails; the thread's work would never be done
     // and whoever waits for it would wait for ever.
     // "QThread::start: Thread creation error (Resource temporarily unavailable)"

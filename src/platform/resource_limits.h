@@ -20,8 +20,8 @@ bool resourcesSuffice();
 // one line on stderr and kResourceExitStatus.
 void endOnResourceFailure();
 
-// Ends the program as above when Qt's message says a thread could not be made; for a message
-// handler of its own to ask.
+// Ends the program as above when Qt's message says a thread could not be made, or a widget had
+// nothing to be painted on; for a message handler of its own to ask.
 void endIfResourceFailure(const QString& message);
 
 }  // namespace platform

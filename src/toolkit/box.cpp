@@ -264,6 +264,8 @@ BoxLookKey Box::lookKey(qreal devicePixelRatio, QPointF subPixel) const {
 void Box::paintEvent(QPaintEvent*) {
     if (comboBox_) return;
     QPainter painter(this);
+    // Nothing to paint on: the window's backing store could not be had (its memory refused).
+    if (!painter.isActive()) return;
     // At a fractional scale the box's corner falls between device pixels, and a combo box there
     // rounds its frame and text from where it falls: the picture is made at the same fraction
     // of a pixel and laid down pixel for pixel.
